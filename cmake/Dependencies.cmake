@@ -1,0 +1,30 @@
+# Every library comes from Debian's packages (scripts/packages.txt); nothing is vendored.
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(date REQUIRED)
+find_package(utf8cpp REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
+find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+
+if(QUIB_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(QUIB_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Fonts are found at configure time and copied beside the assets.
+find_file(QUIB_FONT_TEXT Manrope-ExtraBold.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED)
+find_file(QUIB_FONT_ICONS materialdesignicons-webfont.ttf
+          PATHS /usr/share/fonts/truetype/materialdesignicons-webfont REQUIRED)
