@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/async/scheduler.h"
+#include "engine/base/run_state.h"
 #include "engine/math/random.h"
 #include "engine/scene/event.h"
 #include "engine/scene/resources.h"
@@ -90,6 +91,11 @@ class Engine {
   Scenes& scenes() { return scenes_; }
   Resources& resources() { return resources_; }
   Random& random() { return random_; }
+  /// State kept for this run only, one object of each type (see `RunState`).
+  template <typename T>
+  T& State() {
+    return runState_.Get<T>();
+  }
   std::chrono::system_clock::time_point WallNow() const;
 
   // Subsystems, each at most once per type.
@@ -187,6 +193,7 @@ class Engine {
   double ClockNow() const;
 
   EngineConfig config_;
+  RunState runState_;  // destroyed last: scenes and coroutines may still reach it
   Time time_;
   Scheduler scheduler_;
   Random random_;

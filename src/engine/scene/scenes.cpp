@@ -22,6 +22,8 @@ void Scenes::Register(SceneDefinition definition) {
 const SceneDefinition* Scenes::FindDefinition(std::string_view nameOrPath) const {
   for (auto& definition : definitions_) {
     if (definition.name == nameOrPath || definition.path == nameOrPath) return &definition;
+    std::string_view path = definition.path;
+    if (path.ends_with(kExtension) && path.substr(0, path.size() - kExtension.size()) == nameOrPath) return &definition;
   }
   return nullptr;
 }

@@ -50,6 +50,9 @@ class Scenes {
   static constexpr std::string_view kAssetRoot = "scenes";
   static constexpr std::string_view kExtension = ".scene";
 
+  /// Whether a scene of that name or path (with or without the file ending) is in the build list.
+  bool InBuild(std::string_view nameOrPath) const { return FindDefinition(nameOrPath) != nullptr; }
+
   /// Loads at once; for the boot scene, before the first frame.
   Scene& LoadNow(std::string_view nameOrPath, LoadMode mode = LoadMode::Single);
   /// Null, with an error logged, when no scene of that name or path is in the build list.

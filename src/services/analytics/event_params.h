@@ -1,0 +1,114 @@
+#pragma once
+
+#include <any>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace svc {
+
+/// A value of an enumeration, kept with its type so that it reads back as that enumeration
+/// or as its number.
+struct EnumValue {
+  std::type_index type;
+  int value;
+};
+
+/// One parameter: nothing, a whole number, a number, a value of an enumeration, a text or any
+/// other object. These stay apart, as the providers read them by type.
+using ParamValue = std::variant<std::monostate, int, float, EnumValue, std::string, std::any>;
+
+/// Thrown when a parameter is read as a type it does not hold.
+class InvalidParamCast : public std::runtime_error {
+ public:
+  explicit InvalidParamCast(std::string_view key)
+      : std::runtime_error("parameter '" + std::string(key) + "' does not hold the type asked for") {}
+};
+
+/// The parameters of an event, in order of adding. Adding a key already present throws, as
+/// the stamps of the event bus rely on.
+class EventParamMap {
+ public:
+  template <typename T>
+  void Add(std::string_view key, T value) {
+    if (Contains(key)) throw std::invalid_argument("an event parameter '" + std::string(key) + "' is already present");
+    entries_.emplace_back(std::string(key), ToValue(std::move(value)));
+  }
+  bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+  const ParamValue* Find(std::string_view key) const {
+    for (const auto& [name, value] : entries_) {
+      if (name == key) return &value;
+    }
+    return nullptr;
+  }
+  std::size_t size() const { return entries_.size(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+  template <typename T>
+  static ParamValue ToValue(T value) {
+    if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::monostate>) {
+      return std::monostate{};
+    } else if constexpr (std::is_enum_v<T>) {
+      return EnumValue{typeid(T), static_cast<int>(value)};
+    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::any>) {
+      return value;
+    } else if constexpr (std::is_convertible_v<T, std::string>) {
+      return std::string(std::move(value));
+    } else {
+      return std::any(std::move(value));
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, ParamValue>> entries_;
+};
+
+/// Reads one parameter as T: an absent key gives T's default; a number and a value of an
+/// enumeration read as each other; any other mismatch, or nothing read as a value, throws
+/// `InvalidParamCast`. `std::optional<U>` reads nothing as empty; `std::any` takes any value.
+template <typename T>
+T ReadParam(const EventParamMap& params, std::string_view key) {
+  const ParamValue* stored = params.Find(key);
+  if (!stored) return T{};
+  if constexpr (std::is_same_v<T, std::any>) {
+    return std::visit(
+        [](const auto& held) -> std::any {
+          using Held = std::decay_t<decltype(held)>;
+          if constexpr (std::is_same_v<Held, std::monostate>) return {};
+          else if constexpr (std::is_same_v<Held, std::any>) return held;
+          else return held;
+        },
+        *stored);
+  } else if constexpr (requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>) {
+    if (std::holds_alternative<std::monostate>(*stored)) return std::nullopt;
+    return ReadParam<typename T::value_type>(params, key);
+  } else if constexpr (std::is_enum_v<T>) {
+    if (auto* value = std::get_if<EnumValue>(stored); value && value->type == typeid(T)) return static_cast<T>(value->value);
+    if (auto* value = std::get_if<int>(stored)) return static_cast<T>(*value);
+    throw InvalidParamCast(key);
+  } else if constexpr (std::is_same_v<T, int>) {
+    if (auto* value = std::get_if<int>(stored)) return *value;
+    if (auto* value = std::get_if<EnumValue>(stored)) return value->value;
+    throw InvalidParamCast(key);
+  } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
+    if (auto* value = std::get_if<T>(stored)) return *value;
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (std::holds_alternative<std::monostate>(*stored)) return {};
+    }
+    throw InvalidParamCast(key);
+  } else {
+    if (auto* value = std::get_if<std::any>(stored)) {
+      if (auto* typed = std::any_cast<T>(value)) return *typed;
+    }
+    throw InvalidParamCast(key);
+  }
+}
+
+}  // namespace svc
