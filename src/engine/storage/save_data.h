@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ class SaveData : public Subsystem {
   bool Save();
   void EndFrame() override;
   void Quit() override;
+
+ private:
+  struct Store;
+  std::unique_ptr<Store> store_;
 };
 
 }  // namespace eng

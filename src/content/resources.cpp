@@ -1,0 +1,38 @@
+#include "content/resources.h"
+
+#include "core/settings/quib_game_settings_so.h"
+#include "core/splash/quib_packet.h"
+#include "core/splash/quib_packet_loader.h"
+#include "core/ui/quib_ui_manager.h"
+#include "engine/scene/template.h"
+
+namespace content {
+namespace {
+
+std::shared_ptr<core::QuibPacketLoader> MakePacketLoader() {
+  auto loader = std::make_shared<core::QuibPacketLoader>();
+  loader->name = "QuibPacketLoader";
+  auto bundle = std::make_shared<core::LoadPacketBundle>();
+  bundle->name = "StartupBundle";
+  bundle->namePacket = "Bundle";
+  loader->packets.push_back(bundle);
+  return loader;
+}
+
+std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
+  auto settings = std::make_shared<core::QuibUiManagerSettings>();
+  settings->name = "QuibUiManagerSettings";
+  settings->mainCanvas = std::make_shared<eng::Template>("[Quib] MainCanvas", [](eng::SceneObject&) {});
+  return settings;
+}
+
+}  // namespace
+
+void RegisterResources(eng::Resources& resources, const std::filesystem::path& assetsDir) {
+  auto settingsFile = assetsDir / "settings" / "QuibGameSettings.json";
+  resources.AddFactory("QuibGameSettings", [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
+  resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
+  resources.Add("QuibPacketLoader", MakePacketLoader());
+}
+
+}  // namespace content

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "core/settings/quib_game_settings.h"
+#include "core/splash/quib_splash_screen.h"
+#include "core/startup/boot_camera.h"
+#include "core/startup/quib_game_core.h"
+#include "core/startup/quib_loader.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using core::QuibGameCore;
+using State = core::QuibLoader::QuibLoaderState;
+
+std::vector<std::string> Names(const std::vector<eng::SceneObject*>& objects) {
+  std::vector<std::string> names;
+  for (auto* object : objects) names.push_back(object->name());
+  return names;
+}
+
+std::vector<std::string> ChildNames(const eng::Transform& parent) {
+  std::vector<std::string> names;
+  for (auto* child : parent.children()) names.push_back(child->object().name());
+  return names;
+}
+
+eng::SceneObject* RootNamed(eng::Scene& scene, std::string_view name) {
+  for (auto* object : scene.rootObjects()) {
+    if (object->name() == name) return object;
+  }
+  return nullptr;
+}
+
+// Boots the whole application in simulated time and follows it from the start hooks to the
+// game scene: the core's states, the loader's states, the splash texts, and what is left.
+TEST(Boot, WalksTheLoaderIntoTheGameScene) {
+  test::LogCapture log;
+  test::TempDir data;
+  eng::EngineConfig config;
+  config.dataDir = data.path();
+  config.assetsDir = test::AssetsDir();
+  app::Application application(config);
+  auto& engine = application.engine();
+
+  // The boot scene has loaded: the core waits for its systems and the splash is on its way.
+  EXPECT_EQ(QuibGameCore::State(), QuibGameCore::CoreState::LoadedWaitSystems);
+  auto* camera = engine.FindObjectOfType<core::BootCamera>();
+  ASSERT_NE(camera, nullptr);
+  eng::Ref<core::BootCamera> bootCamera(camera);
+
+  std::vector<State> states;
+  std::vector<std::string> splashTexts;
+  bool splashWasActive = false;
+  eng::Vec4 paintedColor{};
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    engine.Frame();
+    if (auto* loader = engine.FindObjectOfType<core::QuibLoader>()) {
+      if (states.empty() || states.back() != loader->State()) states.push_back(loader->State());
+    }
+    if (auto* splash = engine.FindObjectOfType<core::QuibSplashScreen>()) {
+      if (splashTexts.empty() || splashTexts.back() != splash->text()) splashTexts.push_back(splash->text());
+      splashWasActive |= engine.scenes().active() == &splash->object().scene();
+    }
+    if (bootCamera) paintedColor = bootCamera->backgroundColor;
+  }
+
+  // Each state polled once a frame; `LoadingSaveLoad` passes within the frame it begins.
+  std::vector<State> expected{State::WaitSplash, State::LoadingAnalytics, State::LoadingDebugUi,
+                              State::LoadingAdditionalSystems, State::LoadingExternalPackages,
+                              State::LoadedCore, State::LoadedGame};
+  EXPECT_EQ(states, expected);
+  EXPECT_TRUE(splashWasActive);
+  EXPECT_FLOAT_EQ(paintedColor.g, 0xdb / 255.0f);  // the splash colour of the settings
+  std::vector<std::string> texts{"", "Проверка обновлений...", "Загрузка завершена!"};
+  EXPECT_EQ(splashTexts, texts);
+  EXPECT_EQ(QuibGameCore::State(), QuibGameCore::CoreState::LoadedAllSystems);
+
+  // What remains: the boot scene without camera or loader, the game scene active, the splash
+  // and the loader scene gone, and the framework's persistent objects.
+  auto& scenes = engine.scenes();
+  ASSERT_EQ(scenes.count(), 2u);
+  EXPECT_EQ(scenes.At(0).name(), "Boot");
+  EXPECT_EQ(scenes.At(1).name(), "Game");
+  EXPECT_EQ(scenes.active(), &scenes.At(1));
+  EXPECT_TRUE(scenes.At(0).rootObjects().empty()) << ::testing::PrintToString(Names(scenes.At(0).rootObjects()));
+  EXPECT_EQ(Names(scenes.At(1).rootObjects()), std::vector<std::string>{"GameScene"});
+  EXPECT_FALSE(bootCamera);
+
+  auto& kept = scenes.persistent();
+  auto keptNames = Names(kept.rootObjects());
+  std::sort(keptNames.begin(), keptNames.end());
+  EXPECT_EQ(keptNames, (std::vector<std::string>{"[Quib] GameCore", "[Quib] Singletons"}));
+  auto* singletons = RootNamed(kept, "[Quib] Singletons");
+  ASSERT_NE(singletons, nullptr);
+  std::vector<std::string> services{
+      "[Quib] Quib.QuibCore.Scripts.QuibAsync.Threads.QuibMainThreadDispatcherPlayMode",
+      "[Quib] Quib.QuibCore.Scripts.QuibUpdateLoop",
+      "[Quib] Quib.QuibCore.Scripts.QuibAsync.QuibCoroutines",
+      "[Quib] Quib.QuibCore.Scripts.QuibAsync.QuibCoroutineQueue",
+      "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettings",
+      "[Quib] Quib.QuibCore.Quib.QuibCore.Scripts.GameAnalytics.Application.QuibAnalyticsApplication",
+      "[Quib] Quib.QuibCore.QuibUiManager",
+      "[Quib] GameLoader",
+  };
+  EXPECT_EQ(ChildNames(singletons->transform()), services);
+
+  // The services start-up signs in once 5 s of real time and a second of game time have passed.
+  EXPECT_FALSE(core::QuibGameSettings::ServicesInitializedAndAuthorized());
+  engine.RunFor(4);
+  EXPECT_TRUE(core::QuibGameSettings::ServicesInitializedAndAuthorized());
+  EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+// One process boots the application again and starts from nothing.
+TEST(Boot, ASecondRunStartsAfresh) {
+  test::LogCapture log;
+  for (int run = 0; run < 2; ++run) {
+    test::TempDir data;
+    eng::EngineConfig config;
+    config.dataDir = data.path();
+    config.assetsDir = test::AssetsDir();
+    app::Application application(config);
+    application.engine().RunFor(2);
+    EXPECT_EQ(QuibGameCore::State(), QuibGameCore::CoreState::LoadedAllSystems);
+    EXPECT_EQ(application.engine().scenes().active()->name(), "Game");
+  }
+  EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+}  // namespace
