@@ -15,10 +15,11 @@ namespace test {
 /// `Open`.
 class EngineRun {
  public:
-  explicit EngineRun(eng::EngineConfig config = {}) : engine(std::move(config)) {
+  /// Without `main`, the test registers its own boot scene first.
+  explicit EngineRun(eng::EngineConfig config = {}, bool main = true) : engine(std::move(config)) {
     save = &engine.Add(std::make_unique<eng::SaveData>(data.path() / "save.json"));
     stored = &engine.Add(std::make_unique<eng::StoredSettings>(data.path() / "settings.json"));
-    engine.scenes().Register({"Main", "", [](eng::Scene&) {}});
+    if (main) engine.scenes().Register({"Main", "", [](eng::Scene&) {}});
   }
   void Open() { engine.scenes().LoadNow("Main"); }
 
