@@ -70,6 +70,11 @@ class EventParamMap {
   std::vector<std::pair<std::string, ParamValue>> entries_;
 };
 
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename U>
+struct IsOptional<std::optional<U>> : std::true_type {};
+
 /// Reads one parameter as T: an absent key gives T's default; a number and a value of an
 /// enumeration read as each other; any other mismatch, or nothing read as a value, throws
 /// `InvalidParamCast`. `std::optional<U>` reads nothing as empty; `std::any` takes any value.
@@ -86,7 +91,7 @@ T ReadParam(const EventParamMap& params, std::string_view key) {
           else return held;
         },
         *stored);
-  } else if constexpr (requires { typename T::value_type; } && std::is_same_v<T, std::optional<typename T::value_type>>) {
+  } else if constexpr (IsOptional<T>::value) {
     if (std::holds_alternative<std::monostate>(*stored)) return std::nullopt;
     return ReadParam<typename T::value_type>(params, key);
   } else if constexpr (std::is_enum_v<T>) {
