@@ -15,6 +15,7 @@ class LevelsBoardTest : public test::EngineTest {
     board._levels = {{"wood", "Wood", 0}, {"bronze", "Bronze", 100}, {"silver", "Silver", 250}, {"gold", "Gold", 500}};
     board.Init();
   }
+  ~LevelsBoardTest() override { engine.Shutdown(); }  // writes the save while its folder exists
   test::TempFolder folder;
   game::LevelsBoard board;
 };
