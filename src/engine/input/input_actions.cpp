@@ -24,7 +24,7 @@ InputAction& InputActionMap::Action(std::string_view name) const {
 }
 
 void InputActionMap::Enable() {
-  if (enabled_) return;
+  if (enabled_ && input_) return;
   enabled_ = true;
   input_ = Engine::Exists() ? Engine::Current().Find<Input>() : nullptr;
   if (!input_) return;
