@@ -89,7 +89,8 @@ DeviceInfo QueryDevice() {
   if (!cpu.type.empty()) info.processorType = cpu.type;
   info.processorFrequencyMhz = cpu.frequencyMhz;
   if (info.processorFrequencyMhz == 0) {  // processors that report no speed in cpuinfo
-    info.processorFrequencyMhz = ParseInt(Trim(ReadFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"))) / 1000;
+    info.processorFrequencyMhz =
+        ParseInt(Trim(ReadFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"))) / 1000;
   }
   info.processorCount = SDL_GetCPUCount();
   info.systemMemoryMb = SDL_GetSystemRAM();

@@ -1,8 +1,7 @@
 #include "engine/host/quit_signals.h"
 
-#include <signal.h>
-
 #include <atomic>
+#include <csignal>
 
 namespace eng {
 namespace {

@@ -8,7 +8,17 @@
 namespace eng {
 
 /// The short vibration patterns a game plays, named by how they feel.
-enum class HapticPreset { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact };
+enum class HapticPreset {
+  Selection,
+  Success,
+  Warning,
+  Failure,
+  LightImpact,
+  MediumImpact,
+  HeavyImpact,
+  RigidImpact,
+  SoftImpact
+};
 
 /// Plays haptic presets on the device's vibration motor: a haptic device or a rumbling game
 /// controller found by `Open`. Without one the presets are still accepted (and recorded), so a

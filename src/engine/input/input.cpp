@@ -152,15 +152,9 @@ void Input::TakeSdlEvent(const void* sdlEvent) {
   const auto& event = *static_cast<const SDL_Event*>(sdlEvent);
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
-      Take(Close());
-      break;
-    case SDL_APP_WILLENTERBACKGROUND:
-      Take(Minimized(true));
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      Take(Minimized(false));
-      break;
+    case SDL_APP_TERMINATING: Take(Close()); break;
+    case SDL_APP_WILLENTERBACKGROUND: Take(Minimized(true)); break;
+    case SDL_APP_DIDENTERFOREGROUND: Take(Minimized(false)); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Take(Close()); break;
@@ -176,12 +170,12 @@ void Input::TakeSdlEvent(const void* sdlEvent) {
       // Touches arrive as finger events; SDL's copies of them as mouse events are dropped.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       Take(Pointer({event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                        WindowScale(event.button.windowID).FromPoints(event.button.x, event.button.y), 0}));
+                    WindowScale(event.button.windowID).FromPoints(event.button.x, event.button.y), 0}));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       Take(Pointer({PointerEvent::Kind::Move,
-                        WindowScale(event.motion.windowID).FromPoints(event.motion.x, event.motion.y), 0}));
+                    WindowScale(event.motion.windowID).FromPoints(event.motion.x, event.motion.y), 0}));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -189,14 +183,13 @@ void Input::TakeSdlEvent(const void* sdlEvent) {
       if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
       int id = FingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (id < 0) break;
-      auto kind = event.type == SDL_FINGERDOWN   ? PointerEvent::Kind::Down
+      auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                   : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                : PointerEvent::Kind::Move;
       if (kind == PointerEvent::Kind::Up) {
         std::erase_if(fingers_, [&](auto& entry) { return entry.first == event.tfinger.fingerId; });
       }
-      Take(Pointer({kind, WindowScale(event.tfinger.windowID).FromNormalized(event.tfinger.x, event.tfinger.y),
-                        id}));
+      Take(Pointer({kind, WindowScale(event.tfinger.windowID).FromNormalized(event.tfinger.x, event.tfinger.y), id}));
       break;
     }
     case SDL_KEYDOWN:
@@ -204,11 +197,8 @@ void Input::TakeSdlEvent(const void* sdlEvent) {
       if (event.key.repeat) break;
       Take(KeyEvent(KeyFromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN));
       break;
-    case SDL_TEXTINPUT:
-      Take(Text(event.text.text));
-      break;
-    default:
-      break;
+    case SDL_TEXTINPUT: Take(Text(event.text.text)); break;
+    default: break;
   }
 }
 

@@ -1,5 +1,3 @@
-#include "engine/host/device_query.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "engine/host/data_folder.h"
+#include "engine/host/device_query.h"
 #include "engine/render/display.h"
 
 namespace {
@@ -28,8 +27,9 @@ TEST(DeviceQuery, ParsesCpuinfoOfBothKinds) {
 }
 
 TEST(DeviceQuery, ReadsThePrettyOsName) {
-  EXPECT_EQ(eng::ParseOsRelease("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
-            "Debian GNU/Linux 12 (bookworm)");
+  EXPECT_EQ(
+      eng::ParseOsRelease("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nID=debian\n"),
+      "Debian GNU/Linux 12 (bookworm)");
   EXPECT_EQ(eng::ParseOsRelease("ID=none\n"), "");
 }
 

@@ -1,6 +1,6 @@
-#include "engine/host/frame_pacer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/host/frame_pacer.h"
 
 namespace {
 

@@ -1,13 +1,11 @@
-#include "engine/host/host.h"
-
-#include <signal.h>
-
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/host/host.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -49,15 +47,17 @@ struct HostTest : testing::Test {
     work = &engine->Add(std::make_unique<FakeWork>(now, frameWork));
   }
   eng::Host MakeHost() {
-    return eng::Host(*engine, {.sleep = [this](double seconds) {
-                                 sleeps.push_back(seconds);
-                                 now += seconds;
-                               },
-                               .waitForEvents = [this](double seconds) {
-                                 ++idleWaits;
-                                 now += seconds;
-                                 if (onIdle) onIdle();
-                               }});
+    return eng::Host(*engine, {.sleep =
+                                   [this](double seconds) {
+                                     sleeps.push_back(seconds);
+                                     now += seconds;
+                                   },
+                               .waitForEvents =
+                                   [this](double seconds) {
+                                     ++idleWaits;
+                                     now += seconds;
+                                     if (onIdle) onIdle();
+                                   }});
   }
   void QuitAfter(int frames) {
     work->script = [this, frames](int frame) {

@@ -1,5 +1,3 @@
-#include "engine/input/haptics.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/input/haptics.h"
 
 namespace {
 
@@ -37,8 +36,7 @@ TEST(Haptics, WithoutADeviceItSaysSoOnceAndPlaysOn) {
   auto& haptics = engine.Add(std::make_unique<eng::Haptics>());
   std::vector<std::string> lines;
   int sink = eng::Log::AddSink([&](eng::LogLevel level, std::string_view line) {
-    if (level != eng::LogLevel::Info) lines.push_back(std::string(line));
-    if (level == eng::LogLevel::Info && line.starts_with("haptics")) lines.push_back(std::string(line));
+    if (level != eng::LogLevel::Info || line.starts_with("haptics")) lines.emplace_back(line);
   });
   haptics.Open();
   haptics.Open();

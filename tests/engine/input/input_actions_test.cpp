@@ -1,5 +1,3 @@
-#include "engine/input/input_actions.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "engine/input/input.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/input/key_map.h"
 #include "engine/render/display.h"
 
@@ -121,11 +120,11 @@ TEST(KeyMap, ScancodesMapByPosition) {
     SDL_Scancode scancode;
     Key key;
   };
-  for (auto [scancode, key] : {Case{SDL_SCANCODE_ESCAPE, Key::Back}, Case{SDL_SCANCODE_AC_BACK, Key::Back},
-                               Case{SDL_SCANCODE_A, Key::A}, Case{SDL_SCANCODE_S, Key::S}, Case{SDL_SCANCODE_Z, Key::Z},
-                               Case{SDL_SCANCODE_0, Key::Num0}, Case{SDL_SCANCODE_1, Key::Num1},
-                               Case{SDL_SCANCODE_9, Key::Num9}, Case{SDL_SCANCODE_KP_ENTER, Key::Enter},
-                               Case{SDL_SCANCODE_F12, Key::F12}, Case{SDL_SCANCODE_CAPSLOCK, Key::Unknown}}) {
+  for (auto [scancode, key] :
+       {Case{SDL_SCANCODE_ESCAPE, Key::Back}, Case{SDL_SCANCODE_AC_BACK, Key::Back}, Case{SDL_SCANCODE_A, Key::A},
+        Case{SDL_SCANCODE_S, Key::S}, Case{SDL_SCANCODE_Z, Key::Z}, Case{SDL_SCANCODE_0, Key::Num0},
+        Case{SDL_SCANCODE_1, Key::Num1}, Case{SDL_SCANCODE_9, Key::Num9}, Case{SDL_SCANCODE_KP_ENTER, Key::Enter},
+        Case{SDL_SCANCODE_F12, Key::F12}, Case{SDL_SCANCODE_CAPSLOCK, Key::Unknown}}) {
     EXPECT_EQ(eng::KeyFromScancode(scancode), key) << SDL_GetScancodeName(scancode);
   }
 }
@@ -140,8 +139,13 @@ TEST(InputWindow, SdlEventsBecomeBottomLeftPixelsAndWindowChanges) {
   int height = display.height();
 
   SDL_Event event{};
-  event.button = {.type = SDL_MOUSEBUTTONDOWN, .windowID = window, .which = 0, .button = SDL_BUTTON_LEFT,
-                  .state = SDL_PRESSED, .x = 10, .y = 20};
+  event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                  .windowID = window,
+                  .which = 0,
+                  .button = SDL_BUTTON_LEFT,
+                  .state = SDL_PRESSED,
+                  .x = 10,
+                  .y = 20};
   SDL_PushEvent(&event);
   event.button.which = SDL_TOUCH_MOUSEID;  // SDL's mouse copy of a touch is dropped
   SDL_PushEvent(&event);
