@@ -13,7 +13,7 @@ class DirectionalLight : public Component {
   void OnDisable() override;
 
   Color color{1, 0.97f, 0.92f, 1};
-  float intensity = 0.85f;
+  float intensity = 0.6f;
   bool shadows = true;
   /// 0 leaves shadowed surfaces as lit ones, 1 leaves them only the ambient light.
   float shadowStrength = 0.75f;

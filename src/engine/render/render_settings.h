@@ -23,8 +23,8 @@ struct FogSettings {
 /// The light that does not come from the sun: a sky colour from above and a ground colour from
 /// below, blended by the surface's facing, and the fog.
 struct Environment {
-  Color ambientSky{0.62f, 0.70f, 0.80f, 1};
-  Color ambientGround{0.42f, 0.40f, 0.38f, 1};
+  Color ambientSky{0.50f, 0.55f, 0.62f, 1};
+  Color ambientGround{0.36f, 0.34f, 0.32f, 1};
   FogSettings fog;
 };
 

@@ -17,7 +17,7 @@ namespace render_test {
 
 /// A real engine with an offscreen window and the renderer, plus a small lit scene builder.
 class RenderTest : public ::testing::Test {
- protected:
+ public:
   explicit RenderTest(int width = 160, int height = 120, int samples = 0) : engine_({}) {
     display_ = &engine_.Add(std::make_unique<eng::Display>(eng::DisplayConfig{
         .width = width, .height = height, .resizable = false, .offscreen = true, .samples = samples, .vsync = false}));

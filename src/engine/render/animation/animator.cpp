@@ -127,6 +127,21 @@ void Animator::Enter(const std::string& state, float seconds, float fade) {
   current_ = {state, controller ? controller->FindState(state) : nullptr, seconds};
   fade_ = 0;
   fadeDuration_ = previous_.state ? fade : 0;
+  const AnimationClip* before = previous_.state ? previous_.state->clip.get() : nullptr;
+  const AnimationClip* now = current_.state ? current_.state->clip.get() : nullptr;
+  if (before && fadeDuration_ <= 0) {
+    // Without a fade, what only the old state moved goes straight back to rest.
+    for (const auto& track : before->tracks) {
+      if (Matching(now, track)) continue;
+      SceneObject* target = Find(track.path);
+      if (!target) continue;
+      Rest& rest = RestOf(*target, track.property);
+      Transform& t = target->transform();
+      if (track.property == AnimationTrack::Property::Rotation) t.SetLocalRotation(rest.rotation);
+      if (track.property == AnimationTrack::Property::Position) t.SetLocalPosition(rest.value);
+      if (track.property == AnimationTrack::Property::Scale) t.SetLocalScale(rest.value);
+    }
+  }
   stateEntered.Raise(state);
 }
 

@@ -15,7 +15,8 @@ class SceneObject;
 
 /// Plays a controller's procedural clips on the transforms below its object. Each frame it takes
 /// the first transition whose conditions hold, cross-fades into the new state and poses the
-/// animated transforms; values a clip does not animate keep the pose they had before.
+/// animated transforms. A value the new state does not animate fades back to its rest pose, the
+/// one it had before any clip moved it.
 class Animator : public Component {
  public:
   void OnStart() override;

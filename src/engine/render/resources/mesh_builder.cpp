@@ -163,7 +163,7 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(const Vec2& size, const Color& color) {
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings, const Color& color) {
   auto mesh = Revolve(segments, rings, [&](float v) {
     float polar = (1.0f - v) * kPi;  // v = 0 at the bottom pole
-    float r = std::sin(polar);
+    float r = std::max(std::sin(polar), 0.0f);  // exactly 0 at the poles
     float y = std::cos(polar);
     return Vec4(r * radius, y * radius, r, y);
   });
@@ -209,7 +209,7 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
       polar = (static_cast<float>(rows) - row) / static_cast<float>(capRings) * kPi * 0.5f;
       shift = straight * 0.5f;
     }
-    float r = std::sin(polar);
+    float r = std::max(std::sin(polar), 0.0f);
     float y = std::cos(polar);
     return Vec4(r * radius, y * radius + shift, r, y);
   });
