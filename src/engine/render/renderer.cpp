@@ -363,12 +363,13 @@ void Renderer::RenderCamera(Camera& camera) {
   const bool instancing = pipeline.instancing;
   auto addRuns = [&](const std::vector<const DrawList::MeshItem*>& items, std::vector<Batch>& out, bool forShadow) {
     for (const DrawList::MeshItem* item : items) {
-      const bool joins = instancing && !out.empty() && out.back().mesh == item->mesh && out.back().material == item->material &&
+      Mesh* mesh = forShadow && item->mesh->shadowMesh ? item->mesh->shadowMesh.get() : item->mesh;
+      const bool joins = instancing && !out.empty() && out.back().mesh == mesh && out.back().material == item->material &&
                          out.back().firstInstance + static_cast<std::size_t>(out.back().count) == g.instances.size();
       if (joins) {
         ++out.back().count;
       } else {
-        out.push_back({item->mesh, item->material, g.instances.size(), 1});
+        out.push_back({mesh, item->material, g.instances.size(), 1});
       }
       g.instances.push_back(MakeInstance(item->model, item->tint, !forShadow && item->receiveShadows));
     }

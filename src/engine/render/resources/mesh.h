@@ -34,6 +34,8 @@ class Mesh : public Object {
   std::string name;
   /// Meshes rebuilt every frame (lines, trails) say so, so that uploads reuse their buffers.
   bool dynamic = false;
+  /// A cheaper shape of about the same outline, drawn into the shadow map instead of this one.
+  std::shared_ptr<Mesh> shadowMesh;
 
   void Changed();
   const RenderBounds& bounds() const { return bounds_; }

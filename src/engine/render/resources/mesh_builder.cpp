@@ -141,6 +141,8 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vec3& size, float radius, in
       });
     }
   }
+  // Shadows cannot tell the bevel from a plain box, and the box has a tenth of the triangles.
+  mesh->shadowMesh = Box(size);
   return Finish(mesh, color, "RoundedBox");
 }
 

@@ -13,7 +13,8 @@ namespace eng {
 class MeshBuilder {
  public:
   static std::shared_ptr<Mesh> Box(const Vec3& size, const Color& color = colors::kWhite);
-  /// A box whose edges and corners are rounded with `radius` in `segments` steps.
+  /// A box whose edges and corners are rounded with `radius` in `segments` steps (1: a smooth
+  /// chamfer, the cheapest). Its shadow is drawn with a plain box.
   static std::shared_ptr<Mesh> RoundedBox(const Vec3& size, float radius, int segments = 3,
                                           const Color& color = colors::kWhite);
   /// A flat grid in the xz plane facing up, `columns` x `rows` quads (more for waves).
