@@ -35,6 +35,15 @@ function(quib_tests)
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-                       "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  # The environment is a list, which gtest_discover_tests would cut at its first ';'. A file read
+  # after the discovered tests gives it to all of them whole.
+  set(environment "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+  if(QUIB_TSAN)
+    list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan_suppressions.txt")
+  endif()
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(WRITE ${environment_file}
+       "if(${T_NAME}_TESTS)\n  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
