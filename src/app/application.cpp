@@ -2,15 +2,33 @@
 
 #include "app/start_hooks.h"
 #include "content/content.h"
+#include "engine/host/device_query.h"
+#include "engine/input/haptics.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/save_data.h"
 
 namespace app {
 
-Application::Application(eng::EngineConfig config) : engine_(std::make_unique<eng::Engine>(std::move(config))) {
+Application::Application(eng::EngineConfig config, ApplicationOptions options) {
+  std::unique_ptr<eng::Display> display;
+  if (options.window) {
+    // The device's facts include the graphics, which only an open display can tell.
+    display = std::make_unique<eng::Display>(options.display);
+    display->Open();
+    eng::QueryGraphics(config.device);
+  }
+  engine_ = std::make_unique<eng::Engine>(std::move(config));
   auto& engine = *engine_;
   const auto& dataDir = engine.config().dataDir;
-  engine.Add(std::make_unique<eng::SaveData>(dataDir.empty() ? std::filesystem::path() : dataDir / "save.json"));
-  engine.Add(std::make_unique<eng::StoredSettings>(dataDir.empty() ? std::filesystem::path() : dataDir / "settings.json"));
+  if (display) {
+    auto& shown = engine.Add(std::move(display));
+    engine.Add(std::make_unique<eng::Input>());
+    engine.Add(std::make_unique<eng::Renderer>(shown));
+  }
+  engine.Add(std::make_unique<eng::Haptics>());
+  engine.Add(std::make_unique<eng::SaveData>(dataDir / "save.json"));
+  engine.Add(std::make_unique<eng::StoredSettings>(dataDir / "settings.json"));
   content::Install(engine);
   engine.Boot(StartHooks());
 }

@@ -3,14 +3,22 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/render/display.h"
 
 namespace app {
+
+/// How a run of the application meets the machine.
+struct ApplicationOptions {
+  /// Opens the window and draws; without it the run is headless, as tests run it.
+  bool window = false;
+  eng::DisplayConfig display;
+};
 
 /// One run of the application: the engine with its subsystems and content, booted through the
 /// start hooks. Tests make one in simulated time; the program makes one on the real clock.
 class Application {
  public:
-  explicit Application(eng::EngineConfig config);
+  explicit Application(eng::EngineConfig config, ApplicationOptions options = {});
   eng::Engine& engine() { return *engine_; }
 
  private:

@@ -1,43 +1,54 @@
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <iostream>
 
 #include "app/application.h"
 #include "engine/base/log.h"
+#include "engine/host/data_folder.h"
+#include "engine/host/device_query.h"
+#include "engine/host/host.h"
 
 int main(int argc, char** argv) {
   CLI::App options{"Quib Arena"};
   double seconds = 0;
-  std::string dataDir = ".quib-arena";
+  std::string dataDir;
   std::string assetsDir = "assets";
   bool debug = false;
+  bool offscreen = false;
   options.add_option("--seconds", seconds, "Quit after this many seconds (0: run until closed)");
-  options.add_option("--data", dataDir, "Folder for the save data");
+  options.add_option("--data", dataDir, "Folder for the save data (default: the user's data folder)");
   options.add_option("--assets", assetsDir, "Folder of the assets");
   options.add_flag("--debug", debug, "Run as a debug build");
+  options.add_flag("--offscreen", offscreen, "Draw into a window nobody sees");
   CLI11_PARSE(options, argc, argv);
 
-  std::filesystem::create_directories(dataDir);
-  eng::EngineConfig config;
-  config.dataDir = dataDir;
-  config.assetsDir = assetsDir;
-  config.debugBuild = debug;
-  auto start = std::chrono::steady_clock::now();
-  config.clock = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-  app::Application application(std::move(config));
-  auto& engine = application.engine();
-
-  constexpr auto kFrame = std::chrono::microseconds(16667);
-  auto next = std::chrono::steady_clock::now();
-  while (!engine.quitRequested()) {
-    engine.Frame();
-    if (seconds > 0 && engine.time().realtimeSinceStartup() >= seconds) engine.Quit();
-    next += kFrame;
-    std::this_thread::sleep_until(next);
+  try {
+    eng::EngineConfig config;
+    config.dataDir = dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(dataDir);
+    std::filesystem::create_directories(config.dataDir);
+    config.assetsDir = assetsDir;
+    config.debugBuild = debug;
+    config.platform = eng::CurrentPlatform();
+    config.device = eng::QueryDevice();
+    config.clock = &eng::Host::SteadySeconds;
+    app::ApplicationOptions run;
+    run.window = true;
+    run.display.offscreen = offscreen;
+    app::Application application(std::move(config), run);
+    auto& engine = application.engine();
+    eng::HostConfig host;
+    if (seconds > 0) {
+      host.clock = [&engine, seconds] {
+        double now = eng::Host::SteadySeconds();
+        if (engine.time().realtimeSinceStartup() >= seconds) engine.Quit();
+        return now;
+      };
+    }
+    return eng::Host(engine, host).Run();
+  } catch (const std::exception& e) {
+    std::cerr << "arena: " << e.what() << "\n";
+    return EXIT_FAILURE;
   }
-  engine.Shutdown();
-  return eng::Log::ErrorCount() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -4,7 +4,7 @@
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/splash/quib_splash_screen.h"
-#include "core/startup/boot_camera.h"
+#include "engine/render/camera.h"
 #include "core/startup/quib_loader.h"
 #include "engine/engine.h"
 #include "game/game_loader.h"
@@ -14,7 +14,7 @@ namespace {
 
 void BuildBoot(eng::Scene&) {
   auto& engine = eng::engine();
-  auto& camera = engine.CreateObject("Main Camera").AddComponent<core::BootCamera>();
+  auto& camera = engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
   auto& loader = engine.CreateObject("QuibLoader").AddComponent<core::QuibLoader>();
   loader.coreCamera = camera;
   loader.packetLoader = engine.resources().Load<core::QuibPacketLoader>("QuibPacketLoader");

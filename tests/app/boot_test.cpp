@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/splash/quib_splash_screen.h"
-#include "core/startup/boot_camera.h"
+#include "engine/render/camera.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
 #include "support/log_capture.h"
@@ -48,9 +48,9 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
 
   // The boot scene has loaded: the core waits for its systems and the splash is on its way.
   EXPECT_EQ(QuibGameCore::State(), QuibGameCore::CoreState::LoadedWaitSystems);
-  auto* camera = engine.FindObjectOfType<core::BootCamera>();
+  auto* camera = engine.FindObjectOfType<eng::Camera>();
   ASSERT_NE(camera, nullptr);
-  eng::Ref<core::BootCamera> bootCamera(camera);
+  eng::Ref<eng::Camera> bootCamera(camera);
 
   std::vector<State> states;
   std::vector<std::string> splashTexts;
@@ -65,7 +65,7 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       if (splashTexts.empty() || splashTexts.back() != splash->text()) splashTexts.push_back(splash->text());
       splashWasActive |= engine.scenes().active() == &splash->object().scene();
     }
-    if (bootCamera) paintedColor = bootCamera->backgroundColor;
+    if (bootCamera) paintedColor = bootCamera->clearColor;
   }
 
   // Each state polled once a frame; `LoadingSaveLoad` passes within the frame it begins.

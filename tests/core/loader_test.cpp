@@ -5,11 +5,11 @@
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/splash/quib_splash_screen.h"
-#include "core/startup/boot_camera.h"
+#include "engine/render/camera.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
 #include "core/ui/quib_ui_manager.h"
-#include "platform/haptics/local_haptics.h"
+#include "engine/input/haptics.h"
 #include "platform/services/services.h"
 #include "services/analytics/quib_analytics_application.h"
 #include "support/engine_run.h"
@@ -29,7 +29,7 @@ class Loader : public ::testing::Test {
     engine.resources().Add("QuibGameSettings", settings);
     engine.resources().Add("QuibUiManagerSettings", std::make_shared<core::QuibUiManagerSettings>());
     engine.scenes().Register({"Boot", "", [this](eng::Scene&) {
-                                auto& camera = eng::engine().CreateObject("Main Camera").AddComponent<core::BootCamera>();
+                                auto& camera = eng::engine().CreateObject("Main Camera").AddComponent<eng::Camera>();
                                 auto& loader = eng::engine().CreateObject("QuibLoader").AddComponent<QuibLoader>();
                                 loader.coreCamera = camera;
                                 loader.packetLoader = packetLoader;
@@ -48,7 +48,7 @@ class Loader : public ::testing::Test {
   void Boot() {
     run.engine.Boot(hooks);
     loader = run.engine.FindObjectOfType<QuibLoader>();
-    camera = run.engine.FindObjectOfType<core::BootCamera>();
+    camera = run.engine.FindObjectOfType<eng::Camera>();
   }
   /// Runs until the loader reaches `state` or is gone, at most `frames` frames.
   void RunUntil(State state, int frames = 600) {
@@ -71,7 +71,7 @@ class Loader : public ::testing::Test {
   std::chrono::milliseconds wallElapsed{0};
   test::EngineRun run{WallClockConfig(), false};
   eng::Ref<QuibLoader> loader;
-  eng::Ref<core::BootCamera> camera;
+  eng::Ref<eng::Camera> camera;
 };
 
 TEST_F(Loader, WithoutPacketsItSaysLoadingOnceAndGoesOnAMillisecondLater) {
@@ -83,7 +83,7 @@ TEST_F(Loader, WithoutPacketsItSaysLoadingOnceAndGoesOnAMillisecondLater) {
   });
   Boot();
   RunUntil(State::WaitSplash);
-  EXPECT_FLOAT_EQ(camera->backgroundColor.g, 0.8f);
+  EXPECT_FLOAT_EQ(camera->clearColor.g, 0.8f);
   RunUntil(State::LoadingExternalPackages);
   EXPECT_EQ(Texts(), std::vector<std::string>{"Загрузка..."});
   run.engine.Frame();
@@ -205,7 +205,7 @@ class Packets : public ::testing::Test {
  protected:
   Packets() {
     run.Open();
-    plat::Services::Current().SetHaptics(std::unique_ptr<plat::Haptics>(haptics = new plat::LocalHaptics));
+    haptics = &run.engine.Add(std::make_unique<eng::Haptics>());
     packets->handleGlobalProgressState.AddListener([this](const std::string& text) { texts.push_back(text); });
     packets->allPacketLoaded.Subscribe([this] { ++loaded; });
     packets->timeDelayMs = 100;
@@ -213,7 +213,7 @@ class Packets : public ::testing::Test {
   std::vector<std::string> texts;
   int loaded = 0;
   test::EngineRun run;
-  plat::LocalHaptics* haptics = nullptr;
+  eng::Haptics* haptics = nullptr;
   std::shared_ptr<core::QuibPacketLoader> packets = std::make_shared<core::QuibPacketLoader>();
 };
 
@@ -222,7 +222,7 @@ TEST_F(Packets, AnEmptyListReportsTheCurrentVersion) {
   EXPECT_EQ(run.log.infos, std::vector<std::string>{"Start Loaded Pack"});
   run.engine.RunFor(0.12);
   EXPECT_EQ(texts, (std::vector<std::string>{"Проверка обновлений...", "Актуальная версия клиента!"}));
-  EXPECT_EQ(haptics->played().size(), 1u);
+  EXPECT_EQ(haptics->playedCount(), 1);
   EXPECT_EQ(loaded, 0);
   run.engine.RunFor(0.1);
   EXPECT_EQ(loaded, 1);
@@ -233,9 +233,10 @@ TEST_F(Packets, ABundleEndsWithTheDoneTextThenThePulse) {
   packets->LoadPacket();
   run.engine.RunFor(0.12);
   EXPECT_EQ(texts, (std::vector<std::string>{"Проверка обновлений...", "Загрузка завершена!"}));
-  EXPECT_TRUE(haptics->played().empty());
+  EXPECT_EQ(haptics->playedCount(), 0);
   run.engine.RunFor(0.1);
-  EXPECT_EQ(haptics->played(), std::vector<plat::HapticPreset>{plat::HapticPreset::LightImpact});
+  EXPECT_EQ(haptics->playedCount(), 1);
+  EXPECT_EQ(haptics->lastPlayed(), eng::HapticPreset::LightImpact);
   EXPECT_EQ(loaded, 1);
   run.engine.RunFor(1);
   EXPECT_EQ(loaded, 1);
@@ -258,7 +259,7 @@ TEST_F(Packets, ProgressReachesTheLoaderAndFeedbackCanBeOff) {
   EXPECT_EQ(texts, (std::vector<std::string>{"Проверка обновлений...", "Data... 50%", "Data... 100%", "Загрузка завершена!"}));
   EXPECT_TRUE(data->Loaded());
   EXPECT_EQ(data->handleProgress.listenerCount(), 0u);
-  EXPECT_TRUE(haptics->played().empty());
+  EXPECT_EQ(haptics->playedCount(), 0);
 }
 
 }  // namespace

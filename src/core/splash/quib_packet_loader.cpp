@@ -3,7 +3,7 @@
 #include "core/base/quib_log.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
-#include "platform/services/services.h"
+#include "engine/engine.h"
 
 namespace core {
 
@@ -47,7 +47,7 @@ eng::Task<> QuibPacketLoader::FeedbackLater() {
 void QuibPacketLoader::UserFeedback() const {
   if (!enabledFeedback) return;
   try {
-    plat::Services::Current().haptics().Play(hapticTypes);
+    if (auto* haptics = eng::engine().Find<eng::Haptics>()) haptics->Play(hapticTypes);
   } catch (...) {
     QuibLog::LogException(std::current_exception());
   }

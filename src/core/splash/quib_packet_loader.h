@@ -9,7 +9,7 @@
 #include "engine/async/task.h"
 #include "engine/scene/event.h"
 #include "engine/scene/resources.h"
-#include "platform/haptics/haptics.h"
+#include "engine/input/haptics.h"
 
 namespace core {
 
@@ -27,7 +27,7 @@ class QuibPacketLoader : public eng::DataAsset {
   int timeDelayMs = 1;
   bool enabledFeedback = true;
   std::string soundFeedback;
-  plat::HapticPreset hapticTypes = plat::HapticPreset::LightImpact;
+  eng::HapticPreset hapticTypes = eng::HapticPreset::LightImpact;
   QuibEventHandleString handleGlobalProgressState;
   eng::Event<> allPacketLoaded;
   std::vector<std::shared_ptr<QuibPacket>> packets;

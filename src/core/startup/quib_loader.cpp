@@ -49,7 +49,7 @@ void QuibLoader::PollStartup() {
   auto settings = QuibGameSettings::Instance()->quibGameSettingsSo;
   if (!settings) return;
   SetState(QuibLoaderState::WaitSplash);
-  if (coreCamera) coreCamera->backgroundColor = settings->splashScreenColor;
+  if (coreCamera) coreCamera->clearColor = settings->splashScreenColor;
   WaitForSplash();
 }
 
@@ -179,7 +179,7 @@ void QuibLoader::FinishCore() {
 }
 
 // Owned by nobody: the loader removes itself 0.1 s into this body, and the splash must still go.
-eng::Task<> QuibLoader::EndStartup(std::chrono::system_clock::time_point timeStart, eng::Ref<BootCamera> camera,
+eng::Task<> QuibLoader::EndStartup(std::chrono::system_clock::time_point timeStart, eng::Ref<eng::Camera> camera,
                                    eng::Ref<QuibLoader> loader) {
   if (camera) eng::engine().Destroy(camera->object());
   co_await eng::NextFrame();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/splash/quib_packet_loader.h"
-#include "core/startup/boot_camera.h"
+#include "engine/render/camera.h"
 #include "core/startup/registration_list.h"
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
@@ -69,7 +69,7 @@ class QuibLoader : public eng::Component {
 
   // Content.
   std::shared_ptr<QuibPacketLoader> packetLoader;
-  eng::Ref<BootCamera> coreCamera;
+  eng::Ref<eng::Camera> coreCamera;
 
  private:
   eng::Task<> Dispatch();
@@ -81,7 +81,7 @@ class QuibLoader : public eng::Component {
   void StartPackets();
   eng::Task<> PacketsFinished();
   void FinishCore();
-  static eng::Task<> EndStartup(std::chrono::system_clock::time_point timeStart, eng::Ref<BootCamera> camera,
+  static eng::Task<> EndStartup(std::chrono::system_clock::time_point timeStart, eng::Ref<eng::Camera> camera,
                                 eng::Ref<QuibLoader> loader);
   static void RunGuarded(const std::vector<QuibLoaderLists::Action>& actions);
 
