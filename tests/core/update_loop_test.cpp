@@ -83,11 +83,12 @@ TEST_F(UpdateLoop, ABehaviourKeepsOneEntryThroughDisableAndEnable) {
 }
 
 TEST_F(UpdateLoop, ADestroyedBehaviourIsNeverCalledAgain) {
-  auto& a = Make("A");
+  eng::Ref<QuibTestUpdate> watched(Make("A"));
   auto& b = Make<Scripted>("B");
-  b.act = [&] { run.engine.Destroy(a.object()); };
+  b.act = [&] {
+    if (watched) run.engine.Destroy(watched->object());
+  };
   auto& c = Make("C");
-  eng::Ref<QuibTestUpdate> watched(a);
   run.engine.RunFrames(3);
   EXPECT_FALSE(watched);
   EXPECT_EQ(Queue(), (std::vector<std::string>{"C", "B"}));
