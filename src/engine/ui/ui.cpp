@@ -56,9 +56,7 @@ std::vector<ui::Canvas*> Ui::DrawOrder() const {
   for (const auto& held : canvases_) {
     ui::Canvas* canvas = held.Get();
     if (!canvas || !canvas->activeAndEnabled()) continue;
-    // A canvas inside another is drawn as part of it.
-    const Transform* parent = canvas->transform().parent();
-    if (parent && parent->object().GetComponentInParent<ui::Canvas>()) continue;
+    if (ui::RootCanvasOf(canvas->transform()) != canvas) continue;  // drawn as part of the one above
     order.push_back(canvas);
   }
   std::stable_sort(order.begin(), order.end(),

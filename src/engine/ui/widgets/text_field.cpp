@@ -136,7 +136,7 @@ void TextField::PlaceCaret() {
   FontMetrics metrics = ui->fonts().Metrics(textLabel->typeface);
   float size = layout->fontSize;
   auto* rect = caret_->GetComponent<RectTransform>();
-  Rect area = textLabel->GetComponent<RectTransform>() ? textLabel->GetComponent<RectTransform>()->rect() : Rect{};
+  Rect area = GeometryOf(textLabel->transform()).rect;
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = {0, 0};
   rect->sizeDelta = {caretWidth, (metrics.ascender - metrics.descender) * size * 0.8f};
