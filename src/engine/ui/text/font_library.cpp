@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <utf8.h>
 
 #include <array>
@@ -12,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/ui/text/distance_field.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace eng::ui {
@@ -85,19 +85,20 @@ class FontLibrary::Face {
  private:
   std::optional<GlyphImage> Rasterise(char32_t code, int sizeIndex, GlyphAtlas& atlas) {
     const int pixels = kRasterSizes[static_cast<std::size_t>(sizeIndex)];
-    FT_Int spread = pixels / kFieldDivisor;
-    FT_Property_Set(library_, "sdf", "spread", &spread);
-    FT_Property_Set(library_, "bsdf", "spread", &spread);
+    const int spread = pixels / kFieldDivisor;
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(pixels));
     if (FT_Load_Glyph(face_, FT_Get_Char_Index(face_, code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
       return std::nullopt;
     }
     FT_GlyphSlot slot = face_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_contours <= 0) return std::nullopt;
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return std::nullopt;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return std::nullopt;
     const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.width == 0 || bitmap.rows == 0) return std::nullopt;
-    auto uv = atlas.Add(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch, bitmap.buffer);
+    if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return std::nullopt;
+    // FreeType's own distance-field renderers take milliseconds a glyph; this takes microseconds.
+    DistanceField field = MakeDistanceField(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
+                                            bitmap.pitch, spread);
+    auto uv = atlas.Add(field.width, field.height, field.width, field.values.data());
     if (!uv) {
       if (!warnedFull_) Log::Warning("the interface's glyph atlas is full; new glyphs are not drawn");
       warnedFull_ = true;
@@ -105,9 +106,9 @@ class FontLibrary::Face {
     }
     float perPixel = 1.0f / static_cast<float>(pixels);
     GlyphImage image;
-    image.bounds.min = Vec2(static_cast<float>(slot->bitmap_left),
-                            static_cast<float>(slot->bitmap_top) - static_cast<float>(bitmap.rows)) * perPixel;
-    image.bounds.max = image.bounds.min + Vec2(static_cast<float>(bitmap.width), static_cast<float>(bitmap.rows)) * perPixel;
+    image.bounds.min = Vec2(static_cast<float>(slot->bitmap_left - spread),
+                            static_cast<float>(slot->bitmap_top + spread - field.height)) * perPixel;
+    image.bounds.max = image.bounds.min + Vec2(static_cast<float>(field.width), static_cast<float>(field.height)) * perPixel;
     image.uv = *uv;
     image.fieldEms = static_cast<float>(spread) * perPixel;
     image.pixelsPerEm = static_cast<float>(pixels);
