@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/color.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace eng::ui {
 

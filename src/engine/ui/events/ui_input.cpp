@@ -1,4 +1,4 @@
-#include "engine/ui/ui_input.h"
+#include "engine/ui/events/ui_input.h"
 
 namespace eng::ui {
 

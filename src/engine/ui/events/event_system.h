@@ -8,7 +8,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace eng {
 class Ui;

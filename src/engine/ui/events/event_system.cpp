@@ -1,4 +1,4 @@
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 
 #include <functional>
 #include <string>
