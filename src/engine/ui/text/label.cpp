@@ -9,12 +9,12 @@
 
 namespace eng::ui {
 
-bool Label::LayoutKey::operator==(const LayoutKey& other) const {
-  const TextSettings& a = settings;
-  const TextSettings& b = other.settings;
-  return text == other.text && rich == other.rich && a.typeface == b.typeface && a.fontSize == b.fontSize &&
-         a.align == b.align && a.valign == b.valign && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
-         shrink == other.shrink && minSize == other.minSize && min == other.min && max == other.max;
+bool Label::LaidOutFor(const Rect& area) const {
+  const TextSettings& last = key_.settings;
+  return laidOut_ && key_.text == text_ && key_.rich == richText && last.typeface == typeface &&
+         last.fontSize == fontSize && last.align == align && last.valign == valign && last.wrap == wrap &&
+         last.lineSpacing == lineSpacing && key_.shrink == shrinkToFit && key_.minSize == minFontSize &&
+         key_.min == area.min && key_.max == area.max;
 }
 
 Label::Label() { raycastTarget = false; }
@@ -41,11 +41,10 @@ const std::vector<StyledChar>& Label::chars() {
 const TextLayout* Label::LayOut(const Rect& area) {
   FontLibrary* library = fonts();
   if (!library) return nullptr;
-  LayoutKey key{text_, richText, settings(), shrinkToFit, minFontSize, area.min, area.max};
-  if (laidOut_ && key == key_) return &layout_;
-  layout_ = shrinkToFit ? LayOutTextToFit(*library, chars(), key.settings, area, minFontSize)
-                        : LayOutText(*library, chars(), key.settings, area);
-  key_ = std::move(key);
+  if (LaidOutFor(area)) return &layout_;
+  key_ = {text_, richText, settings(), shrinkToFit, minFontSize, area.min, area.max};
+  layout_ = shrinkToFit ? LayOutTextToFit(*library, chars(), key_.settings, area, minFontSize)
+                        : LayOutText(*library, chars(), key_.settings, area);
   laidOut_ = true;
   return &layout_;
 }

@@ -56,8 +56,8 @@ class Label : public Graphic {
     float minSize = 0;
     Vec2 min{0, 0};
     Vec2 max{0, 0};
-    bool operator==(const LayoutKey& other) const;
   };
+  bool LaidOutFor(const Rect& area) const;
   Rect rect() const;
   const TextLayout* LayOut(const Rect& area);
   TextSettings settings() const;
