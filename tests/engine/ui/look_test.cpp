@@ -45,7 +45,7 @@ class LookScene {
  public:
   explicit LookScene(uitest::UiFixture& ui) : ui_(ui) {
     Title();
-    auto& panel = ui.Element("Panel", {0.5f, 0.5f}, {0, 20}, {440, 520});
+    auto& panel = ui.Element("Panel", {0.5f, 0.5f}, {0, -10}, {440, 520});
     Panel(panel, kWhite, 34).shadow = {Rgb(0x0c5e86, 0.35f), {0, -10}, 18};
     auto& heading = ui.Element("Heading", &panel.transform(), {0.5f, 1}, {0, -28}, {380, 40});
     Text(heading, "<color=#ff5470>Ник</color> игрока", 28, kInk, HAlign::Left);
