@@ -24,7 +24,7 @@ struct PlopVoice {
 };
 
 eng::Wave Plop(const PlopVoice& voice) {
-  // A falling drop's cavity shrinks, so its pitch bends up fast and settles.
+  // The air pocket a drop leaves closes up, so its pitch bends up fast and settles.
   auto bend = [hz = voice.hz](float t) { return hz * (1 + 0.45f * (1 - std::exp(-t / 0.025f))); };
   eng::Wave drop = synth::Mix(GlideTone(0.2f, bend), GlideTone(0.2f, bend, 2), 0, 0.15f);
   drop = synth::Decay(synth::ApplyEnvelope(std::move(drop), {.attack = 0.004f}), 0.045f);

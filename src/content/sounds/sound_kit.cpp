@@ -15,7 +15,7 @@ namespace {
 
 /// Moves the wave's average to exactly zero by taking away a smooth rise and fall of the same
 /// area, which leaves the ends where they are. A short clip's leftover offset is tiny, but it
-/// is DC all the same, and the filter above cannot reach it in a few milliseconds.
+/// is DC all the same, and the 20 Hz filter of `Finish` cannot reach it in a few milliseconds.
 eng::Wave CentreOnZero(eng::Wave wave) {
   std::size_t count = wave.samples.size();
   if (count < 3) return wave;

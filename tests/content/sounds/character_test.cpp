@@ -12,13 +12,15 @@ namespace {
 
 class SoundCharacter : public ::testing::Test {
  protected:
-  /// The pitch of a clip's stretch, with what lies above `ceilingHz` filtered off first.
-  double PitchOf(std::string_view name, double from, double to, float ceilingHz = 20000) {
+  /// A stretch of a clip with what lies above `ceilingHz` filtered off.
+  std::vector<float> Filtered(std::string_view name, double from, double to, float ceilingHz) {
     auto clip = bank.Get(name);
-    eng::Wave part{.sampleRate = clip->sampleRate()};
     auto span = Between(*clip, from, to);
-    part.samples.assign(span.begin(), span.end());
-    return CrossingHz(eng::synth::LowPass(std::move(part), ceilingHz).samples, clip->sampleRate());
+    eng::Wave part{.sampleRate = clip->sampleRate(), .samples = {span.begin(), span.end()}};
+    return eng::synth::LowPass(std::move(part), ceilingHz).samples;
+  }
+  double PitchOf(std::string_view name, double from, double to, float ceilingHz = 20000) {
+    return CrossingHz(Filtered(name, from, to, ceilingHz), 48000);
   }
 
   sounds::SoundBank bank;
@@ -44,16 +46,23 @@ TEST_F(SoundCharacter, TheLosingTuneStepsDown) {
 }
 
 TEST_F(SoundCharacter, TheSpringWobbles) {
-  // Its pitch turns between rising and falling several times as it settles.
+  // Its pitch, read cycle by cycle, swings up and down again and again as it settles. A swing
+  // counts once the pitch has come back 4 Hz from its last peak or trough.
+  std::vector<double> pitch = CyclePitches(Filtered(sounds::kSpring, 0.05, 0.45, 450), 48000);
+  ASSERT_GT(pitch.size(), 60u);
   int turns = 0;
-  double before = 0, last = 0;
-  for (double at = 0.05; at < 0.45; at += 0.02) {
-    double pitch = PitchOf(sounds::kSpring, at, at + 0.02, 1000);
-    if (last != 0 && before != 0 && (pitch - last) * (last - before) < 0) ++turns;
-    before = last;
-    last = pitch;
+  bool rising = pitch[1] > pitch[0];
+  double extreme = pitch[0];
+  for (double hz : pitch) {
+    if (rising ? hz > extreme : hz < extreme) {
+      extreme = hz;
+    } else if (std::abs(hz - extreme) > 4) {
+      rising = !rising;
+      extreme = hz;
+      ++turns;
+    }
   }
-  EXPECT_GE(turns, 4);
+  EXPECT_GE(turns, 6);
 }
 
 TEST_F(SoundCharacter, MusicLoopsWithoutASeam) {

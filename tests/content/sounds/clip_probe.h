@@ -46,6 +46,20 @@ inline double CrossingHz(std::span<const float> samples, int sampleRate) {
   return crossings / 2.0 / (static_cast<double>(samples.size()) / sampleRate);
 }
 
+/// The pitch of each cycle of a clean tone, from the time between its rising zero crossings,
+/// placed between samples for precision.
+inline std::vector<double> CyclePitches(std::span<const float> samples, int sampleRate) {
+  std::vector<double> pitches;
+  double lastRise = -1;
+  for (std::size_t i = 1; i < samples.size(); ++i) {
+    if (!(samples[i - 1] < 0 && samples[i] >= 0)) continue;
+    double rise = static_cast<double>(i - 1) + samples[i - 1] / (samples[i - 1] - samples[i]);
+    if (lastRise >= 0) pitches.push_back(sampleRate / (rise - lastRise));
+    lastRise = rise;
+  }
+  return pitches;
+}
+
 /// Writes the clip as a 16-bit WAV file into the folder named by QUIB_SOUND_DUMP, when it is
 /// set: a way to listen to what the tests check.
 inline void DumpWhenAsked(const eng::AudioClip& clip) {
