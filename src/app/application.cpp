@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/save_data.h"
+#include "engine/ui/ui.h"
 
 namespace app {
 
@@ -23,8 +24,10 @@ Application::Application(eng::EngineConfig config, ApplicationOptions options) {
   const auto& dataDir = engine.config().dataDir;
   if (display) {
     auto& shown = engine.Add(std::move(display));
-    engine.Add(std::make_unique<eng::Input>());
+    auto& input = engine.Add(std::make_unique<eng::Input>());
     engine.Add(std::make_unique<eng::Renderer>(shown));
+    auto& ui = engine.Add(std::make_unique<eng::Ui>(eng::UiConfig{&shown}));
+    ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
   }
   engine.Add(std::make_unique<eng::Haptics>());
   engine.Add(std::make_unique<eng::SaveData>(dataDir / "save.json"));

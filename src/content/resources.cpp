@@ -1,10 +1,13 @@
 #include "content/resources.h"
 
+#include "content/splash_scene.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/ui/quib_ui_manager.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace content {
 namespace {
@@ -22,7 +25,10 @@ std::shared_ptr<core::QuibPacketLoader> MakePacketLoader() {
 std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
   auto settings = std::make_shared<core::QuibUiManagerSettings>();
   settings->name = "QuibUiManagerSettings";
-  settings->mainCanvas = std::make_shared<eng::Template>("[Quib] MainCanvas", [](eng::SceneObject&) {});
+  settings->mainCanvas = std::make_shared<eng::Template>("[Quib] MainCanvas", [](eng::SceneObject& root) {
+    root.AddComponent<eng::ui::RectTransform>();
+    root.AddComponent<eng::ui::Canvas>().sortOrder = 10;
+  });
   return settings;
 }
 
@@ -33,6 +39,7 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   resources.AddFactory("QuibGameSettings", [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
   resources.Add("QuibPacketLoader", MakePacketLoader());
+  resources.Add("SplashTitle", SplashTitleWindow());
 }
 
 }  // namespace content

@@ -3,9 +3,11 @@
 #include "content/content.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet_loader.h"
-#include "core/splash/quib_splash_screen.h"
+#include "content/palette.h"
+#include "content/splash_scene.h"
 #include "engine/render/camera.h"
 #include "core/startup/quib_loader.h"
+#include "engine/render/camera.h"
 #include "engine/engine.h"
 #include "game/game_loader.h"
 
@@ -20,22 +22,20 @@ void BuildBoot(eng::Scene&) {
   loader.packetLoader = engine.resources().Load<core::QuibPacketLoader>("QuibPacketLoader");
 }
 
-void BuildSplash(eng::Scene&) {
-  auto& engine = eng::engine();
-  auto& splash = engine.CreateObject("SplashScreen");
-  splash.AddComponent<core::QuibSplashScreen>();
-  splash.AddComponent<core::QuibSplashScreenController>();
-}
-
 void BuildLoaderScene(eng::Scene&) { eng::engine().CreateObject("LoaderBetweenScenes"); }
 
-void BuildGame(eng::Scene&) { eng::engine().CreateObject("GameScene"); }
+/// Stands in for the arena until the game's own scene exists: a camera over the open sea.
+void BuildGame(eng::Scene&) {
+  auto& camera = eng::engine().CreateObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.AddComponent<eng::Camera>().clearColor = palette::kSeaLight;
+}
 
 }  // namespace
 
 void RegisterScenes(eng::Scenes& scenes) {
   scenes.Register({kBootScene, "", &BuildBoot});
-  scenes.Register({std::string(core::QuibGameSettingsSo::SplashScreenSceneName), "", &BuildSplash});
+  scenes.Register({std::string(core::QuibGameSettingsSo::SplashScreenSceneName), "", &BuildSplashScene});
   scenes.Register({std::string(game::GameLoader::LoadingBetweenLevelsScene), "", &BuildLoaderScene});
   scenes.Register({kGameScene, "", &BuildGame});
 }

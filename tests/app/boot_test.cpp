@@ -62,7 +62,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       if (states.empty() || states.back() != loader->State()) states.push_back(loader->State());
     }
     if (auto* splash = engine.FindObjectOfType<core::QuibSplashScreen>()) {
-      if (splashTexts.empty() || splashTexts.back() != splash->text()) splashTexts.push_back(splash->text());
+      const std::string& shown = splash->textLoaded->text();
+      if (splashTexts.empty() || splashTexts.back() != shown) splashTexts.push_back(shown);
       splashWasActive |= engine.scenes().active() == &splash->object().scene();
     }
     if (bootCamera) paintedColor = bootCamera->clearColor;
@@ -87,7 +88,7 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   EXPECT_EQ(scenes.At(1).name(), "Game");
   EXPECT_EQ(scenes.active(), &scenes.At(1));
   EXPECT_TRUE(scenes.At(0).rootObjects().empty()) << ::testing::PrintToString(Names(scenes.At(0).rootObjects()));
-  EXPECT_EQ(Names(scenes.At(1).rootObjects()), std::vector<std::string>{"GameScene"});
+  EXPECT_EQ(Names(scenes.At(1).rootObjects()), std::vector<std::string>{"Main Camera"});
   EXPECT_FALSE(bootCamera);
 
   auto& kept = scenes.persistent();

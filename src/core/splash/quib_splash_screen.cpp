@@ -15,7 +15,9 @@ void QuibSplashScreen::OnFrame() {
   if (settings && !settings->splashScreenLoaded()) settings->setSplashScreenLoaded(true);
 }
 
-void QuibSplashScreen::UpdateStateLoaded(const std::string& message) { text_ = message; }
+void QuibSplashScreen::UpdateStateLoaded(const std::string& message) {
+  if (textLoaded) textLoaded->SetText(message);
+}
 
 void QuibSplashScreenController::OnStart() {
   if (prefabWindowLoaded) engine().Instantiate(*prefabWindowLoaded);

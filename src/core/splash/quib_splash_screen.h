@@ -4,8 +4,11 @@
 #include <string>
 
 #include "core/settings/quib_game_settings_so.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/label.h"
 
 namespace core {
 
@@ -16,12 +19,10 @@ class QuibSplashScreen : public eng::Component {
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override { StopAllRoutines(); }
+  /// Shows the text on `textLoaded`; without a label the texts are ignored.
   void UpdateStateLoaded(const std::string& message);
-  /// The last progress text shown.
-  const std::string& text() const { return text_; }
 
- private:
-  std::string text_;
+  eng::Ref<eng::ui::Label> textLoaded;
 };
 
 /// Shows a window template on the splash when it starts.
@@ -30,17 +31,20 @@ class QuibSplashScreenController : public eng::Component {
   void OnStart() override;
 
   std::shared_ptr<QuibGameSettingsSo> settingsSo;
+  eng::Ref<eng::Camera> splashScreenCamera;
   std::shared_ptr<eng::Template> prefabWindowLoaded;
 };
 
-/// Holds the splash camera for editor bindings; it does nothing of its own.
+/// Holds the splash background and camera for bindings; it does nothing of its own.
 class QuibStartSplashController : public eng::Component {
  public:
-  void SetupCamera(eng::Ref<eng::Component> splashScreenCamera) { _splashScreenCamera = std::move(splashScreenCamera); }
+  void SetupCamera(eng::Ref<eng::Camera> splashScreenCamera) { _splashScreenCamera = std::move(splashScreenCamera); }
   void Play() {}
 
+  eng::Ref<eng::ui::Image> backgroud;
+
  private:
-  eng::Ref<eng::Component> _splashScreenCamera;
+  eng::Ref<eng::Camera> _splashScreenCamera;
 };
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include "core/base/quib_singleton.h"
 #include "core/ui/quib_ui_window.h"
+#include "engine/ui/text/font_library.h"
 
 namespace core {
 
@@ -19,7 +20,7 @@ class QuibUiManagerSettings : public eng::DataAsset {
 
   std::shared_ptr<eng::Template> mainCanvas;
   std::vector<std::shared_ptr<QuibUiWindowGroup>> windowGroups;
-  std::string fontAsset;
+  eng::ui::Typeface fontAsset = eng::ui::Typeface::Text;
 };
 
 /// Builds every configured window once, hidden, at the end of start-up, and shows them in
