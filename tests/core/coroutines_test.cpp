@@ -76,6 +76,15 @@ TEST_F(Coroutines, TheAsyncLoaderHandsOverACopyOrWarns) {
   EXPECT_EQ(received[0]->name(), "Box");
   EXPECT_EQ(received[1], nullptr);
   EXPECT_EQ(run.log.warnings, std::vector<std::string>{"Resource not found at path: Nothing"});
+
+  auto original = eng::Texture::Solid({1, 0, 0, 1}, 2, 2);
+  run.engine.resources().Add("Red", original);
+  std::shared_ptr<eng::Texture> copy;
+  core::QuibAsyncLoader::LoadTexture("Red", [&](std::shared_ptr<eng::Texture> loaded) { copy = std::move(loaded); });
+  run.engine.Frame();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, original);
+  EXPECT_EQ(copy->GetPixels(), original->GetPixels());
 }
 
 }  // namespace
