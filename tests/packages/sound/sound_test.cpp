@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_probe.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "packages/sound/fade.h"
+#include "packages/sound/sound_asset.h"
+#include "packages/sound/sound_manager.h"
+#include "packages/sound/sound_manager_settings.h"
+
+namespace {
+
+using packages::SoundAsset;
+using packages::SoundAssetType;
+
+std::shared_ptr<SoundAsset> Asset(const std::string& name, SoundAssetType type, int clips = 1, float seconds = 1) {
+  auto asset = std::make_shared<SoundAsset>();
+  asset->name = name;
+  asset->_settings._assetType = type;
+  for (int i = 0; i < clips; ++i) asset->InitClip(audio_probe::SineClip(440, seconds));
+  return asset;
+}
+
+/// An engine with sound, the log's lines kept, and the resources content would give.
+class SoundTest : public ::testing::Test {
+ protected:
+  explicit SoundTest(eng::AudioOutput output = eng::AudioOutput::None) {
+    engine.Add(std::make_unique<eng::Audio>(eng::AudioConfig{output}));
+    sink = eng::Log::AddSink([this](eng::LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  }
+  ~SoundTest() override { eng::Log::RemoveSink(sink); }
+  void Add(const std::shared_ptr<eng::Object>& resource, const std::string& name) {
+    engine.resources().Add(name, resource);
+  }
+  bool Logged(eng::LogLevel level, const std::string& text) const {
+    for (auto& [at, line] : lines) {
+      if (at == level && line == text) return true;
+    }
+    return false;
+  }
+  std::vector<std::pair<eng::LogLevel, std::string>> lines;
+  int sink = 0;
+  eng::Engine engine{{}};
+};
+
+TEST_F(SoundTest, TheManagerGivesEveryAssetASourceAndSaysWhatIsMissing) {
+  auto click = Asset("Click", SoundAssetType::UI);
+  auto empty = Asset("Empty", SoundAssetType::Effects, 0);
+  Add(click, "Click");
+  Add(empty, "Empty");
+  packages::SoundManager::Initialize();
+  auto* manager = packages::SoundManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_TRUE(Logged(eng::LogLevel::Info, "Sound Manager успешно инициализировался!"));
+  EXPECT_TRUE(Logged(eng::LogLevel::Error, "Empty: There are no sounds in the asset!!"));
+  EXPECT_TRUE(Logged(eng::LogLevel::Error, "Sound Manager: Для корректной работы необходимо загрузить настройки!"));
+  EXPECT_EQ(manager->Settings(), nullptr);
+  ASSERT_NE(click->Source(), nullptr);
+  EXPECT_EQ(click->Source()->transform().parent(), &manager->transform());
+  EXPECT_EQ(empty->Source(), nullptr);
+  EXPECT_EQ(manager->AssetsOf(SoundAssetType::Effects).size(), 1u) << "kept though it has no clip";
+  empty->Play();  // nothing to play, and no failure
+  click->Play();
+  EXPECT_TRUE(click->IsPlay()) << "sounds play without settings";
+
+  packages::SoundManager::Initialize();
+  EXPECT_EQ(packages::SoundManager::Instance(), manager) << "one manager a run";
+}
+
+TEST_F(SoundTest, OfSeveralSettingsTheFirstIsUsed) {
+  auto first = std::make_shared<packages::SoundManagerSettings>();
+  first->name = "Main";
+  Add(first, "Main");
+  Add(std::make_shared<packages::SoundManagerSettings>(), "Other");
+  packages::SoundManager::Initialize();
+  EXPECT_EQ(packages::SoundManager::Instance()->Settings(), first.get());
+  EXPECT_TRUE(Logged(eng::LogLevel::Warning,
+                     "Sound Manager: В проекте несколько настроек звуков! Используются настройки: Main"));
+}
+
+TEST_F(SoundTest, MusicRestartsUnlessItWaitsForTheEnd) {
+  packages::SoundManager::Initialize();
+  for (bool wait : {false, true}) {
+    auto music = Asset("Music", SoundAssetType::Music, 1, 2);
+    music->_settings._waitPlay = wait;
+    packages::SoundManager::Instance()->AddAssets(music);
+    music->Play();
+    engine.RunFor(0.5);
+    music->Play();
+    float position = music->Source()->time();
+    if (wait) {
+      EXPECT_GT(position, 0.4f) << "a waiting sound ignores Play while it plays";
+    } else {
+      EXPECT_LT(position, 0.05f) << "music starts again";
+    }
+  }
+}
+
+TEST_F(SoundTest, ARandomPickFromOneClipIsThatClip) {
+  auto shot = Asset("Shot", SoundAssetType::Effects);
+  shot->_settings._isRandomSound = true;
+  Add(shot, "Shot");
+  packages::SoundManager::Initialize();
+  for (int i = 0; i < 5; ++i) {
+    shot->Play();
+    EXPECT_EQ(shot->Source()->clip, shot->_audioClips[0]);
+  }
+}
+
+TEST_F(SoundTest, AFadeFollowsItsCurveWithinTheVolumeAndALoopKeepsItFromNinetyPercent) {
+  auto loop = Asset("Loop", SoundAssetType::Music, 1, 1);
+  loop->_settings._isLoop = true;
+  loop->_settings._volume = 0.8f;
+  auto fade = std::make_unique<packages::Fade>();
+  fade->_fade = eng::Curve::Linear(0, 0, 1, 2);  // rises past the volume at 0.4
+  loop->_effects.push_back(std::move(fade));
+  Add(loop, "Loop");
+  packages::SoundManager::Initialize();
+  loop->Play();
+  engine.RunFor(0.25);
+  EXPECT_NEAR(loop->Source()->volume, 0.5f, 0.05f);
+  engine.RunFor(0.35);
+  EXPECT_FLOAT_EQ(loop->Source()->volume, 0.8f) << "cut at the asset's volume";
+  engine.RunFor(0.5);  // past 90 % and into the second pass
+  EXPECT_FLOAT_EQ(loop->Source()->volume, 0.8f);
+  EXPECT_TRUE(loop->_effects[0]->IsCompletedEffect);
+  loop->Play();
+  EXPECT_FALSE(loop->_effects[0]->IsCompletedEffect) << "a new start runs the curve again";
+  engine.RunFor(0.1);
+  EXPECT_LT(loop->Source()->volume, 0.3f);
+}
+
+TEST_F(SoundTest, TheMixerGroupsGoSilentAndComeBack) {
+  auto settings = std::make_shared<packages::SoundManagerSettings>();
+  settings->_globalMixer = std::make_shared<eng::AudioMixer>();
+  settings->_mixerSettings._defaultVolumeEffects = -6;
+  auto& effects = settings->_globalMixer->AddGroup("Effects");
+  settings->_globalMixer->ExposeVolume("VolumeEffects", effects);
+  settings->DisableMixer(SoundAssetType::Effects);
+  EXPECT_EQ(settings->_globalMixer->GetFloat("VolumeEffects"), -80.0f);
+  settings->EnableMixer(SoundAssetType::Effects);
+  EXPECT_EQ(settings->_globalMixer->GetFloat("VolumeEffects"), -6.0f);
+  EXPECT_THROW(settings->EnableMixer(static_cast<SoundAssetType>(7)), std::out_of_range);
+}
+
+/// Heard through the loopback device.
+class SoundLevelTest : public SoundTest {
+ protected:
+  SoundLevelTest() : SoundTest(eng::AudioOutput::Loopback) {}
+  double Level() {
+    engine.RunFrames(1);
+    return audio_probe::ToneLevel(audio_probe::Split(engine.Get<eng::Audio>().Render(4800)).left, 440);
+  }
+};
+
+TEST_F(SoundLevelTest, EffectsLayerUnlessTheyWait) {
+  engine.CreateObject("Ears").AddComponent<eng::AudioListener>();
+  auto once = Asset("Once", SoundAssetType::Effects);
+  auto twice = Asset("Twice", SoundAssetType::Effects);
+  auto waiting = Asset("Waiting", SoundAssetType::Effects);
+  waiting->_settings._waitPlay = true;
+  for (auto& asset : {once, twice, waiting}) Add(asset, asset->name);
+  packages::SoundManager::Initialize();
+
+  once->Play();
+  double single = Level();
+  once->StopClip();
+  twice->Play();
+  twice->Play();
+  EXPECT_NEAR(Level(), 2 * single, 0.1 * single) << "two one-shots at once";
+  twice->StopClip();
+  waiting->Play();
+  waiting->Play();
+  EXPECT_NEAR(Level(), single, 0.1 * single) << "the second is ignored while the first plays";
+}
+
+}  // namespace
