@@ -122,10 +122,9 @@ TEST(Buffs, AMultiplierThrowsItsCountOfOneBounceBalls) {
 }
 
 TEST(Buffs, TheSpawnLoopKeepsOneMoreThanItsLimitAndEachMatchStartsEmpty) {
-  BuffArena arena(WithBuffs(1));
+  BuffArena arena(WithBuffs(1));  // no ball meets them, so they all stay live
   arena.Run(5.5);
   EXPECT_EQ(arena.buffManager->LiveCount(), 5u);
-  // (Buffs here are never met by a ball, so they stay live.)
   arena.Run(5);
   EXPECT_EQ(arena.buffManager->LiveCount(), 6u) << "the count is tested before the wait, not before the spawn";
   int placed = 0;
