@@ -10,11 +10,13 @@
 namespace eng {
 
 /// Keys the game and the framework read. `Back` is the phone's back key; on desktop, Escape.
+// clang-format off
 enum class Key {
   Unknown, Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F12, Count
 };
+// clang-format on
 
 /// A press, move or release of a finger or the mouse, in window pixels with the origin at the
 /// bottom left and y up.
