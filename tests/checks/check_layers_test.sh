@@ -29,6 +29,7 @@ plant src/engine/render/draw.cpp '<SDL.h>' '<GLES3/gl3.h>' '"engine/scene/scene.
 plant src/platform/store.cpp '<curl/curl.h>' '"engine/engine.h"'
 plant src/core/quib_game_core.cpp '"services/analytics/analytics.h"' '"platform/store.h"'
 plant src/core/quib_loader.h '"services/ads/ads.h"'
+plant src/core/startup/quib_loader.cpp '"services/ads/ads.h"'
 plant src/services/analytics/analytics.cpp '"core/quib_game_core.h"'
 plant src/game/board.cpp '"packages/sound/sound.h"' '"core/ui/window.h"' '<vector>'
 plant src/app/main.cpp '"content/arena.h"' '"game/board.h"'
@@ -40,6 +41,7 @@ expect pass
 for planted in \
   'src/engine/a.cpp "platform/store.h"' \
   'src/core/screen.cpp "services/ads/ads.h"' \
+  'src/core/startup/quib_loader_screen.cpp "services/ads/ads.h"' \
   'src/game/b.h "content/arena.h"' \
   'src/packages/c.cpp "game/board.h"' \
   'src/content/d.cpp "app/main.h"' \
