@@ -33,9 +33,9 @@ set(QUIB_TEST_ENVIRONMENT
     SDL_VIDEODRIVER=offscreen
     ALSOFT_DRIVERS=null
     QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets
-    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1)
+    TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan_suppressions.txt:halt_on_error=1:second_deadlock_stack=1)
 
 # quib_tests(NAME name DIR dir DEPS targets...): one GoogleTest binary a layer.
 function(quib_tests)

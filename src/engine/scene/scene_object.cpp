@@ -33,8 +33,6 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::PropagateActive(bool becameActive) {
-  // Children whose own switch is off are unaffected either way.
-  if (!activeSelf_) return;
   if (becameActive) {
     for (std::size_t i = 0; i < components_.size(); ++i) engine_.Awaken(*components_[i]);
   } else {
@@ -44,7 +42,10 @@ void SceneObject::PropagateActive(bool becameActive) {
     }
   }
   auto children = transform_.children();  // handlers may change the hierarchy
-  for (Transform* child : children) child->object().PropagateActive(becameActive);
+  for (Transform* child : children) {
+    // Children whose own switch is off are unaffected either way.
+    if (child->object().activeSelf_) child->object().PropagateActive(becameActive);
+  }
 }
 
 void SceneObject::MoveToScene(Scene& scene) {

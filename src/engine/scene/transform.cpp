@@ -144,7 +144,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
   }
   MarkDirty();
   bool nowActive = object_.activeInHierarchy();
-  if (wasActive != nowActive) object_.PropagateActive(nowActive);
+  if (wasActive != nowActive && object_.activeSelf()) object_.PropagateActive(nowActive);
 }
 
 }  // namespace eng
