@@ -1,16 +1,16 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 namespace app {
 
 std::filesystem::path DefaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const char* home = std::getenv("HOME");
-  std::filesystem::path base = xdg && *xdg ? std::filesystem::path(xdg)
+  std::filesystem::path base = xdg && *xdg     ? std::filesystem::path(xdg)
                                : home && *home ? std::filesystem::path(home) / ".local" / "share"
                                                : std::filesystem::temp_directory_path();
   return base / "quib-arena";
@@ -21,8 +21,10 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::string& v
   Options options;
   std::string dataDir;
   cli.set_version_flag("--version", "arena " + version);
-  cli.add_option("--data-dir", dataDir, "Folder for the save, settings and service logs (default: the user's data folder)");
-  cli.add_option("--remote-config", options.remoteConfigUrl, "Address of the remote configuration (http, https or file)");
+  cli.add_option("--data-dir", dataDir,
+                 "Folder for the save, settings and service logs (default: the user's data folder)");
+  cli.add_option("--remote-config", options.remoteConfigUrl,
+                 "Address of the remote configuration (http, https or file)");
   cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(200, 8192));
   cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(200, 8192));
   try {

@@ -17,8 +17,7 @@ eng::SaveData& Save() { return eng::engine().Get<eng::SaveData>(); }
 
 int LevelsBoard::AddClamped(int value, int amount) {
   long long sum = static_cast<long long>(value) + amount;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void LevelsBoard::CurrentLevelPlayer(int index) {
