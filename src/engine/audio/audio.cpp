@@ -10,7 +10,7 @@
 
 namespace eng {
 
-Audio::Audio(AudioConfig config) {
+Audio::Audio(const AudioConfig& config) {
   switch (config.output) {
     case AudioOutput::Device:
       try {
