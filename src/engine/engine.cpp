@@ -15,7 +15,7 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)), scheduler_(time_), random_(config_.seed), scenes_(*this) {
   if (gEngine) throw std::logic_error("only one engine may run at a time");
   gEngine = this;
-  lastClock_ = ClockNow();
+  startClock_ = lastClock_ = ClockNow();
 }
 
 Engine::~Engine() {
@@ -60,7 +60,7 @@ void Engine::Boot(const std::vector<StartHook>& hooks) {
 void Engine::Frame() {
   if (!config_.clock) simulatedNow_ += config_.simulatedFrameSeconds;
   double now = ClockNow();
-  time_.BeginFrame(now - lastClock_, now);
+  time_.BeginFrame(now - lastClock_, now - startClock_);
   lastClock_ = now;
 
   for (auto& subsystem : subsystems_) subsystem->BeginFrame();

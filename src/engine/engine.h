@@ -52,6 +52,8 @@ struct DeviceInfo {
   std::string graphicsDeviceName = "unknown";
   std::string graphicsDeviceVendor = "unknown";
   int graphicsShaderLevel = 30;
+  std::string graphicsDeviceVersion = "unknown";
+  int maxTextureSize = 0;
   int screenWidth = 540;
   int screenHeight = 960;
   float screenDpi = 160;
@@ -214,6 +216,7 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroy_;
   int buildDepth_ = 0;
   double simulatedNow_ = 0;
+  double startClock_ = 0;  // an injected clock need not start at zero
   double lastClock_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;

@@ -7,12 +7,14 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/gl/gpu_context.h"
 
 namespace eng {
 
 Display::Display(DisplayConfig config) : config_(std::move(config)) {}
 
 Display::~Display() {
+  if (context_) gl::GpuContext::Closed();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -60,6 +62,7 @@ void Display::Open() {
   }
   window_ = window;
   context_ = context;
+  gl::GpuContext::Opened();
   SDL_GL_SetSwapInterval(config_.vsync ? 1 : 0);
   SDL_GL_GetDrawableSize(window, &width_, &height_);
   Log::Info("display: {} {}x{}, {}", driver ? driver : "?", width_, height_,

@@ -1,0 +1,46 @@
+#include "engine/ui/text/glyph_atlas.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/ui/texture.h"
+
+namespace eng::ui {
+
+namespace {
+constexpr int kGap = 1;  // keeps linear filtering from reading a neighbour
+}
+
+struct GlyphAtlas::Packer {
+  stbrp_context context{};
+  std::vector<stbrp_node> nodes;
+};
+
+GlyphAtlas::GlyphAtlas(int size)
+    : packer_(std::make_unique<Packer>()), texture_(std::make_shared<Texture>(size, size, Texture::Format::R8)) {
+  packer_->nodes.resize(static_cast<std::size_t>(size));
+  stbrp_init_target(&packer_->context, size, size, packer_->nodes.data(), size);
+}
+
+GlyphAtlas::~GlyphAtlas() = default;
+
+std::optional<Rect> GlyphAtlas::Add(int width, int height, int pitch, const std::uint8_t* rows) {
+  stbrp_rect rect{};
+  rect.w = width + kGap;
+  rect.h = height + kGap;
+  if (!stbrp_pack_rects(&packer_->context, &rect, 1) || !rect.was_packed) return std::nullopt;
+  auto& pixels = texture_->pixels();
+  const int size = texture_->width();
+  for (int row = 0; row < height; ++row) {
+    std::memcpy(&pixels[static_cast<std::size_t>(rect.y + row) * size + rect.x], rows + static_cast<std::ptrdiff_t>(row) * pitch,
+                static_cast<std::size_t>(width));
+  }
+  texture_->MarkChanged(rect.y, rect.y + height);
+  float scale = 1.0f / static_cast<float>(size);
+  return Rect{Vec2(static_cast<float>(rect.x), static_cast<float>(rect.y)) * scale,
+              Vec2(static_cast<float>(rect.x + width), static_cast<float>(rect.y + height)) * scale};
+}
+
+}  // namespace eng::ui
