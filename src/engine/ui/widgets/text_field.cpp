@@ -12,7 +12,9 @@
 namespace eng::ui {
 namespace {
 
-std::size_t CodePoints(std::string_view text) { return static_cast<std::size_t>(utf8::distance(text.begin(), text.end())); }
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
+}
 
 /// The text cut to `limit` code points (0: no limit), with broken UTF-8 mended.
 std::string Limited(std::string text, int limit) {
