@@ -452,6 +452,7 @@ void Renderer::RenderCamera(Camera& camera) {
     const DrawList::GeometryItem* geometry;
   };
   std::vector<Far> far;
+  far.reserve(transparent.size());
   for (const auto* item : transparent)
     far.push_back({glm::distance(item->bounds.center(), view.position), item, nullptr});
   std::vector<const DrawList::GeometryItem*> opaqueGeometry;
