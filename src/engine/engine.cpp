@@ -130,29 +130,25 @@ SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 SceneObject& Engine::Instantiate(const Template& source, Transform* parent) {
-  BeginBuild();
-  SceneObject* made = nullptr;
-  try {
-    made = &CreateObject(source.name(), parent);
-    made->origin_ = &source;
-    source.Build(*made);
-  } catch (...) {
-    EndBuild();
-    throw;
-  }
-  EndBuild();
-  return *made;
+  return Build(source, parent, nullptr);
 }
 
 SceneObject& Engine::Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
                                  Transform* parent) {
+  std::function<void(SceneObject&)> place = [&](SceneObject& made) {
+    made.transform().SetPositionAndRotation(position, rotation);
+  };
+  return Build(source, parent, place);
+}
+
+SceneObject& Engine::Build(const Template& source, Transform* parent, const std::function<void(SceneObject&)>& place) {
   BeginBuild();
   SceneObject* made = nullptr;
   try {
     made = &CreateObject(source.name(), parent);
     made->origin_ = &source;
     source.Build(*made);
-    made->transform().SetPositionAndRotation(position, rotation);
+    if (place) place(*made);  // placed before any handler of the new tree runs
   } catch (...) {
     EndBuild();
     throw;

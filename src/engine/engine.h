@@ -185,6 +185,7 @@ class Engine {
   using List = std::vector<Component*>;
   void Dispatch(HandlerList list, const std::function<void(Component&)>& call, const char* name);
   void Compact(HandlerList list);
+  SceneObject& Build(const Template& source, Transform* parent, const std::function<void(SceneObject&)>& place);
   void RunStarts();
   void AddToLists(Component& component);
   void DestroyPending();

@@ -123,11 +123,47 @@ struct TaskPromiseBase {
 
 }  // namespace detail
 
+namespace detail {
+
+/// What every task handle shares, whatever its result type.
+template <typename T>
+class TaskHandle {
+ public:
+  TaskHandle() = default;
+  explicit TaskHandle(std::shared_ptr<TaskShared<T>> shared) : shared_(std::move(shared)) {}
+
+  bool done() const { return !shared_ || shared_->done; }
+  bool failed() const { return shared_ && shared_->error; }
+  bool cancelled() const { return shared_ && shared_->cancelled; }
+  std::exception_ptr error() const {
+    if (shared_) shared_->observed = true;
+    return shared_ ? shared_->error : nullptr;
+  }
+  void Forget() { shared_.reset(); }
+
+  bool await_ready() const noexcept { return !shared_ || shared_->done; }
+  template <typename P>
+  void await_suspend(std::coroutine_handle<P> h) {
+    shared_->continuation = h.promise().state();
+  }
+
+ protected:
+  /// Marks the outcome seen and rethrows a failure or a cancellation.
+  void Check() const {
+    shared_->observed = true;
+    if (shared_->cancelled) throw TaskCancelled();
+    if (shared_->error) std::rethrow_exception(shared_->error);
+  }
+  std::shared_ptr<TaskShared<T>> shared_;
+};
+
+}  // namespace detail
+
 /// An asynchronous body that starts at once and runs up to its first wait inside the call.
 /// Drop it to fire and forget; `co_await` it to wait for its result. A failure nobody awaited
 /// is reported through the scheduler's unobserved-failure handler.
 template <typename T>
-class Task {
+class Task : public detail::TaskHandle<T> {
  public:
   struct promise_type : detail::TaskPromiseBase<T> {
     using detail::TaskPromiseBase<T>::TaskPromiseBase;
@@ -140,39 +176,18 @@ class Task {
       this->shared_->value.emplace(std::forward<U>(value));
     }
   };
+  using detail::TaskHandle<T>::TaskHandle;
 
-  Task() = default;
-  explicit Task(std::shared_ptr<detail::TaskShared<T>> shared) : shared_(std::move(shared)) {}
-
-  bool done() const { return shared_ && shared_->done; }
-  bool failed() const { return shared_ && shared_->error; }
-  bool cancelled() const { return shared_ && shared_->cancelled; }
   /// The result of a finished task; rethrows its failure.
   T result() const {
-    shared_->observed = true;
-    if (shared_->cancelled) throw TaskCancelled();
-    if (shared_->error) std::rethrow_exception(shared_->error);
-    return *shared_->value;
-  }
-  std::exception_ptr error() const {
-    if (shared_) shared_->observed = true;
-    return shared_ ? shared_->error : nullptr;
-  }
-  void Forget() { shared_.reset(); }
-
-  bool await_ready() const noexcept { return !shared_ || shared_->done; }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    shared_->continuation = h.promise().state();
+    this->Check();
+    return *this->shared_->value;
   }
   T await_resume() const { return result(); }
-
- private:
-  std::shared_ptr<detail::TaskShared<T>> shared_;
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandle<void> {
  public:
   struct promise_type : detail::TaskPromiseBase<void> {
     using detail::TaskPromiseBase<void>::TaskPromiseBase;
@@ -182,34 +197,12 @@ class Task<void> {
     }
     void return_void() noexcept {}
   };
+  using detail::TaskHandle<void>::TaskHandle;
 
-  Task() = default;
-  explicit Task(std::shared_ptr<detail::TaskShared<void>> shared) : shared_(std::move(shared)) {}
-
-  bool done() const { return !shared_ || shared_->done; }
-  bool failed() const { return shared_ && shared_->error; }
-  bool cancelled() const { return shared_ && shared_->cancelled; }
   void result() const {
-    if (!shared_) return;
-    shared_->observed = true;
-    if (shared_->cancelled) throw TaskCancelled();
-    if (shared_->error) std::rethrow_exception(shared_->error);
-  }
-  std::exception_ptr error() const {
-    if (shared_) shared_->observed = true;
-    return shared_ ? shared_->error : nullptr;
-  }
-  void Forget() { shared_.reset(); }
-
-  bool await_ready() const noexcept { return !shared_ || shared_->done; }
-  template <typename P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    shared_->continuation = h.promise().state();
+    if (shared_) Check();
   }
   void await_resume() const { result(); }
-
- private:
-  std::shared_ptr<detail::TaskShared<void>> shared_;
 };
 
 /// A task that code completes by hand, such as an action run on the main thread. Completing it

@@ -26,6 +26,9 @@ class Time {
   float scale() const { return scale_; }
   void SetScale(float scale) { scale_ = scale < 0 ? 0 : scale; }
   bool inFixedStep() const { return inFixedStep_; }
+  /// How far game time has run past the last fixed step, as a fraction of a step in [0, 1].
+  /// Drawing blends the poses of the last two steps by it.
+  float fixedStepFraction() const;
 
   /// Called by the engine: starts a frame that took `unscaledSeconds` of real (or simulated) time.
   void BeginFrame(double unscaledSeconds, double realtimeNow);

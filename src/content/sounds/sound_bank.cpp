@@ -1,0 +1,76 @@
+#include "content/sounds/sound_bank.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "content/sounds/interface_sounds.h"
+#include "content/sounds/match_sounds.h"
+#include "content/sounds/music.h"
+#include "content/sounds/result_sounds.h"
+#include "content/sounds/sound_names.h"
+
+namespace content::sounds {
+
+namespace {
+
+struct Recipe {
+  std::string_view name;
+  eng::Wave (*make)();
+};
+
+constexpr auto kRecipes = std::to_array<Recipe>({
+    {kBallLaunch, BallLaunch},
+    {kPlayerImpact, PlayerImpact},
+    {kRivalImpact, RivalImpact},
+    {kBombBurst, BombBurst},
+    {kMultiplierX2, [] { return MultiplierSparkle(2); }},
+    {kMultiplierX3, [] { return MultiplierSparkle(3); }},
+    {kMultiplierX5, [] { return MultiplierSparkle(5); }},
+    {kSpring, SpringBoing},
+    {kBlockPop, BlockPop},
+    {kGoldPayout, GoldTing},
+    {kButtonClick, ButtonClick},
+    {kCardPop, CardPop},
+    {kPurchase, Purchase},
+    {kCountdownTick, CountdownTick},
+    {kWin, WinFanfare},
+    {kLose, LoseTune},
+    {kRankUp, RankUp},
+    {kExperienceTick, ExperienceTick},
+    {kLobbyMusic, LobbyMusic},
+    {kMatchMusic, MatchMusic},
+});
+
+constexpr auto kNames = [] {
+  std::array<std::string_view, kRecipes.size()> names{};
+  std::transform(kRecipes.begin(), kRecipes.end(), names.begin(), [](const Recipe& recipe) { return recipe.name; });
+  return names;
+}();
+
+}  // namespace
+
+std::shared_ptr<eng::AudioClip> SoundBank::Get(std::string_view name) {
+  if (auto found = made_.find(name); found != made_.end()) return found->second;
+  auto recipe = std::find_if(kRecipes.begin(), kRecipes.end(), [&](const Recipe& r) { return r.name == name; });
+  if (recipe == kRecipes.end()) throw std::out_of_range("no sound named '" + std::string(name) + "'");
+  auto clip = std::make_shared<eng::AudioClip>(std::string(name), recipe->make());
+  made_.emplace(std::string(name), clip);
+  return clip;
+}
+
+std::shared_ptr<eng::AudioClip> SoundBank::Multiplier(int factor) {
+  switch (factor) {
+    case 2:
+      return Get(kMultiplierX2);
+    case 3:
+      return Get(kMultiplierX3);
+    case 5:
+      return Get(kMultiplierX5);
+  }
+  throw std::out_of_range("no multiplier sound for x" + std::to_string(factor));
+}
+
+std::span<const std::string_view> SoundBank::Names() { return kNames; }
+
+}  // namespace content::sounds
