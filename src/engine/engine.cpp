@@ -129,9 +129,7 @@ SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-SceneObject& Engine::Instantiate(const Template& source, Transform* parent) {
-  return Build(source, parent, nullptr);
-}
+SceneObject& Engine::Instantiate(const Template& source, Transform* parent) { return Build(source, parent, nullptr); }
 
 SceneObject& Engine::Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
                                  Transform* parent) {
