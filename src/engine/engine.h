@@ -27,7 +27,13 @@ namespace eng {
 enum class PlatformKind { Android, IPhone, Editor, Desktop };
 
 /// The phases at which start hooks run, earliest first.
-enum class StartPhase { SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
+enum class StartPhase {
+  SubsystemRegistration,
+  AfterAssembliesLoaded,
+  BeforeSplashScreen,
+  BeforeSceneLoad,
+  AfterSceneLoad
+};
 
 struct StartHook {
   StartPhase phase;

@@ -1,7 +1,8 @@
 #include "engine/physics/collider.h"
 
-#include <glm/gtx/component_wise.hpp>
 #include <stdexcept>
+
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/engine.h"
 #include "engine/physics/bullet_world.h"

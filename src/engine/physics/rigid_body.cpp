@@ -184,9 +184,7 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
     case ForceMode::Force:
       body_->applyCentralForce(ToBullet(force));  // Bullet clears forces after each step
       break;
-    case ForceMode::Impulse:
-      body_->applyCentralImpulse(ToBullet(force));
-      break;
+    case ForceMode::Impulse: body_->applyCentralImpulse(ToBullet(force)); break;
     case ForceMode::VelocityChange:
       body_->setLinearVelocity(body_->getLinearVelocity() + ToBullet(force) * body_->getLinearFactor());
       break;

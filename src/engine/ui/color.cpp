@@ -14,8 +14,8 @@ struct NamedColor {
 };
 
 constexpr std::array kNamed = {
-    NamedColor{"black", 0x000000}, NamedColor{"blue", 0x0000ff},  NamedColor{"green", 0x00ff00},
-    NamedColor{"grey", 0x808080},  NamedColor{"gray", 0x808080},  NamedColor{"orange", 0xffa500},
+    NamedColor{"black", 0x000000},  NamedColor{"blue", 0x0000ff}, NamedColor{"green", 0x00ff00},
+    NamedColor{"grey", 0x808080},   NamedColor{"gray", 0x808080}, NamedColor{"orange", 0xffa500},
     NamedColor{"purple", 0xa020f0}, NamedColor{"red", 0xff0000},  NamedColor{"white", 0xffffff},
     NamedColor{"yellow", 0xffff00},
 };

@@ -9,8 +9,8 @@
 #include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/draw/ui_renderer.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/text/font_library.h"
 #include "engine/ui/events/ui_input.h"
+#include "engine/ui/text/font_library.h"
 
 namespace eng {
 

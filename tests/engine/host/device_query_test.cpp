@@ -1,3 +1,5 @@
+#include "engine/host/device_query.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "engine/host/data_folder.h"
-#include "engine/host/device_query.h"
 #include "engine/render/display.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/host/host.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/host/host.h"
 #include "engine/input/input.h"
 
 namespace {

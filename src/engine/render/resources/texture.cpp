@@ -11,7 +11,9 @@
 namespace eng {
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 float ToFloat(std::uint8_t value) { return static_cast<float>(value) / 255.0f; }
 
 TextureFormat FormatFor(int channels) {
@@ -24,7 +26,8 @@ TextureFormat FormatFor(int channels) {
 Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mipmaps_(mipmaps) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs a positive size");
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0);
+  pixels_.assign(
+      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0);
   if (format_ == TextureFormat::Alpha8) filter_ = FilterMode::Bilinear;
 }
 
@@ -87,7 +90,8 @@ int Texture::channels() const {
 
 void Texture::CheckCpu(const char* what) const {
   if (gpuOnly_) {
-    throw std::logic_error(std::string("a render target's texture has no CPU pixels (") + what + "); read them back with ReadPixels");
+    throw std::logic_error(std::string("a render target's texture has no CPU pixels (") + what +
+                           "); read them back with ReadPixels");
   }
 }
 
@@ -134,7 +138,7 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     throw std::invalid_argument("SetPixels needs width x height colours");
   }
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y * width_ + x)]);
+    for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y) * width_ + x]);
   }
 }
 

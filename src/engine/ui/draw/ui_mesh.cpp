@@ -52,7 +52,13 @@ void UiMesh::AddShape(const ShapeQuad& shape) {
 void UiMesh::AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<Texture>& atlas) {
   Vec4 shapeParams(glyph.pixelsPerFieldUnit, glyph.outlineWidth, 0, 0);
   auto corner = [&](Vec2 at, Vec2 uv) {
-    return UiVertex{at, uv, PackColor(glyph.color), PackColor(glyph.outlineColor), Vec2(0, 0), shapeParams, Vec4(0),
+    return UiVertex{at,
+                    uv,
+                    PackColor(glyph.color),
+                    PackColor(glyph.outlineColor),
+                    Vec2(0, 0),
+                    shapeParams,
+                    Vec4(0),
                     static_cast<float>(ShadeMode::Glyph)};
   };
   const Rect& p = glyph.pixels;
@@ -65,8 +71,7 @@ void UiMesh::AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<Texture>& at
 void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<Texture>& texture) {
   auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  bool joins = !commands_.empty() &&
-               (!texture || !commands_.back().texture || commands_.back().texture == texture);
+  bool joins = !commands_.empty() && (!texture || !commands_.back().texture || commands_.back().texture == texture);
   if (!joins) commands_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
   DrawCommand& command = commands_.back();
   if (!command.texture) command.texture = texture;

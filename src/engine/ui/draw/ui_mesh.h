@@ -19,7 +19,7 @@ enum class ShadeMode : std::uint8_t { Shape = 0, TexturedShape = 1, Glyph = 2 };
 /// half size, corner radius, outline width) so the fragment shader can work out the edge at
 /// whatever size it is drawn; glyphs carry the scale of their distance field.
 struct UiVertex {
-  Vec2 position;                      // window pixels
+  Vec2 position;  // window pixels
   Vec2 uv;
   std::array<std::uint8_t, 4> color;  // straight RGBA
   std::array<std::uint8_t, 4> outline;

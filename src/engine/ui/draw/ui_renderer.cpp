@@ -202,8 +202,8 @@ struct UiRenderer::Gpu {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     bool rgba = format == Texture::Format::Rgba8;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                 pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -225,15 +225,16 @@ struct UiRenderer::Gpu {
     }
     auto rows = texture->TakeChangedRows();
     if (added) {
-      uploaded = {texture, MakeTexture(texture->width(), texture->height(), texture->format(), texture->pixels().data())};
+      uploaded = {texture,
+                  MakeTexture(texture->width(), texture->height(), texture->format(), texture->pixels().data())};
       return;
     }
     glBindTexture(GL_TEXTURE_2D, uploaded.id);
     if (rows.first == rows.second) return;
     bool rgba = texture->format() == Texture::Format::Rgba8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::uint8_t* first = texture->pixels().data() +
-                                static_cast<std::size_t>(rows.first) * texture->width() * texture->bytesPerPixel();
+    const std::uint8_t* first =
+        texture->pixels().data() + static_cast<std::size_t>(rows.first) * texture->width() * texture->bytesPerPixel();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture->width(), rows.second - rows.first,
                     rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, first);
   }

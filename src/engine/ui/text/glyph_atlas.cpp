@@ -34,8 +34,8 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, int pitch, const std:
   auto& pixels = texture_->pixels();
   const int size = texture_->width();
   for (int row = 0; row < height; ++row) {
-    std::memcpy(&pixels[static_cast<std::size_t>(rect.y + row) * size + rect.x], rows + static_cast<std::ptrdiff_t>(row) * pitch,
-                static_cast<std::size_t>(width));
+    std::memcpy(&pixels[static_cast<std::size_t>(rect.y + row) * size + rect.x],
+                rows + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<std::size_t>(width));
   }
   texture_->MarkChanged(rect.y, rect.y + height);
   float scale = 1.0f / static_cast<float>(size);
