@@ -1,8 +1,8 @@
 #include "app/options.h"
 
-#include <CLI/CLI.hpp>
-
 #include <stdexcept>
+
+#include <CLI/CLI.hpp>
 
 #include "engine/host/data_folder.h"
 
