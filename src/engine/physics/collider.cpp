@@ -78,7 +78,7 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 void Collider::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) throw std::out_of_range("collision layers run from 0 to 31");
+  CheckLayer(layer);
   layer_ = layer;
   Refresh();
 }

@@ -14,10 +14,6 @@ void CheckMass(float mass) {
   if (!(mass > 0)) throw std::invalid_argument("a body's mass must be positive");
 }
 
-void CheckLayer(int layer) {
-  if (layer < 0 || layer > 31) throw std::out_of_range("collision layers run from 0 to 31");
-}
-
 }  // namespace
 
 RigidBody::RigidBody(float mass) : mass_(mass) { CheckMass(mass); }

@@ -88,6 +88,7 @@ void SetInstancePointers(std::size_t firstInstance) {
 }  // namespace
 
 struct Renderer::Gpu {
+  gl::GpuContext::Token context = gl::GpuContext::Current();  // the names below belong to it
   gl::ShaderLibrary shaders;
   unsigned instanceBuffer = 0;
   std::size_t instanceCapacity = 0;
@@ -118,6 +119,7 @@ struct Renderer::Gpu {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   }
   ~Gpu() {
+    if (!gl::GpuContext::Alive(context)) return;  // they went with it
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &emptyArray);
     ReleaseShadowMap();
@@ -180,18 +182,9 @@ Renderer::Renderer(Display& display) : display_(display) {
   }
 }
 
-Renderer::~Renderer() { ReleaseGpu(); }
+Renderer::~Renderer() = default;
 
-void Renderer::ReleaseGpu() {
-  if (!gpu_) return;
-  if (gl::GpuContext::Alive(gl::GpuContext::Current())) {
-    gpu_.reset();
-  } else {
-    (void)gpu_.release();  // the context took its names with it; nothing to free
-  }
-}
-
-void Renderer::Quit() { ReleaseGpu(); }
+void Renderer::Quit() { gpu_.reset(); }
 
 void Renderer::SetQualityLevel(int index) {
   index = std::clamp(index, 0, static_cast<int>(qualityLevels.size()) - 1);

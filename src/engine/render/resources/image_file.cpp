@@ -12,7 +12,15 @@
 namespace eng {
 namespace {
 
-void FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
+void AppendBytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  auto* bytes = static_cast<std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+void ImageFile::FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
   const std::size_t row = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
   std::vector<std::uint8_t> scratch(row);
   for (int y = 0; y < height / 2; ++y) {
@@ -23,14 +31,6 @@ void FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
     std::memcpy(b, scratch.data(), row);
   }
 }
-
-void AppendBytes(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-  auto* bytes = static_cast<std::uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
-}
-
-}  // namespace
 
 std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, int channels) {
   int width = 0;

@@ -11,11 +11,6 @@
 namespace eng {
 namespace {
 
-std::uint8_t ToByte(float value) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-float ToFloat(std::uint8_t value) { return static_cast<float>(value) / 255.0f; }
-
 TextureFormat FormatFor(int channels) {
   if (channels == 1) return TextureFormat::Alpha8;
   return channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
@@ -28,7 +23,6 @@ Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
   if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs a positive size");
   pixels_.assign(
       static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0);
-  if (format_ == TextureFormat::Alpha8) filter_ = FilterMode::Bilinear;
 }
 
 Texture::Texture(GpuOnlyTag, int width, int height)
@@ -106,9 +100,10 @@ Color Texture::GetPixel(int x, int y) const {
   y = std::clamp(y, 0, height_ - 1);
   const std::uint8_t* p = pixels_.data() + Offset(x, y);
   switch (format_) {
-    case TextureFormat::RGBA32: return {ToFloat(p[0]), ToFloat(p[1]), ToFloat(p[2]), ToFloat(p[3])};
-    case TextureFormat::RGB24: return {ToFloat(p[0]), ToFloat(p[1]), ToFloat(p[2]), 1};
-    case TextureFormat::Alpha8: return {1, 1, 1, ToFloat(p[0])};
+    case TextureFormat::RGBA32:
+      return {ChannelFromByte(p[0]), ChannelFromByte(p[1]), ChannelFromByte(p[2]), ChannelFromByte(p[3])};
+    case TextureFormat::RGB24: return {ChannelFromByte(p[0]), ChannelFromByte(p[1]), ChannelFromByte(p[2]), 1};
+    case TextureFormat::Alpha8: return {1, 1, 1, ChannelFromByte(p[0])};
   }
   return {};
 }
@@ -118,10 +113,10 @@ void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   std::uint8_t* p = pixels_.data() + Offset(x, y);
   if (format_ == TextureFormat::Alpha8) {
-    p[0] = ToByte(color.a);
+    p[0] = ChannelToByte(color.a);
     return;
   }
-  for (int c = 0; c < channels(); ++c) p[c] = ToByte(color[c]);
+  for (int c = 0; c < channels(); ++c) p[c] = ChannelToByte(color[c]);
 }
 
 std::vector<Color> Texture::GetPixels() const {
@@ -138,7 +133,7 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     throw std::invalid_argument("SetPixels needs width x height colours");
   }
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y) * width_ + x]);
+    for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y * width_ + x)]);
   }
 }
 
@@ -152,6 +147,21 @@ void Texture::Apply(bool updateMipmaps) {
   pixelsDirty_ = true;
   mipmapsDirty_ = mipmapsDirty_ || updateMipmaps;
   if (gl::GpuContext::Alive(gl::GpuContext::Current())) Upload();
+}
+
+void Texture::ApplyRows(int firstRow, int lastRow) {
+  CheckCpu("ApplyRows");
+  firstRow = std::clamp(firstRow, 0, height_);
+  lastRow = std::clamp(lastRow, firstRow, height_);
+  if (firstRow == lastRow) return;
+  if (changedFirst_ == changedLast_) {
+    changedFirst_ = firstRow;
+    changedLast_ = lastRow;
+  } else {
+    changedFirst_ = std::min(changedFirst_, firstRow);
+    changedLast_ = std::max(changedLast_, lastRow);
+  }
+  mipmapsDirty_ = true;
 }
 
 void Texture::SetFilterMode(FilterMode filter) {
@@ -174,13 +184,19 @@ void Texture::Upload() {
     mipmapsDirty_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, gpu_.name);
-  if (pixelsDirty_) {
+  if (pixelsDirty_ || rowsChanged()) {
     GLenum layout = format_ == TextureFormat::RGBA32 ? GL_RGBA : format_ == TextureFormat::RGB24 ? GL_RGB : GL_RED;
-    GLint internal = format_ == TextureFormat::RGBA32 ? GL_RGBA8 : format_ == TextureFormat::RGB24 ? GL_RGB8 : GL_R8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, layout, GL_UNSIGNED_BYTE, pixels_.data());
+    if (pixelsDirty_) {
+      GLint internal = format_ == TextureFormat::RGBA32 ? GL_RGBA8 : format_ == TextureFormat::RGB24 ? GL_RGB8 : GL_R8;
+      glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, layout, GL_UNSIGNED_BYTE, pixels_.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedFirst_, width_, changedLast_ - changedFirst_, layout,
+                      GL_UNSIGNED_BYTE, pixels_.data() + Offset(0, changedFirst_));
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     pixelsDirty_ = false;
+    changedFirst_ = changedLast_ = 0;
   }
   if (mipmapsDirty_ && mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   mipmapsDirty_ = false;
@@ -214,7 +230,7 @@ void Texture::Bind(int unit) {
     if (gpu_.valid() && parametersDirty_) ApplyParameters();
     return;
   }
-  if (!gpu_.valid() || pixelsDirty_ || parametersDirty_ || (mipmapsDirty_ && mipmaps_)) {
+  if (!gpu_.valid() || pixelsDirty_ || rowsChanged() || parametersDirty_ || (mipmapsDirty_ && mipmaps_)) {
     Upload();
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu_.name);
@@ -223,7 +239,7 @@ void Texture::Bind(int unit) {
 
 unsigned Texture::glName() {
   if (!gl::GpuContext::Alive(gl::GpuContext::Current())) return 0;
-  if (!gpuOnly_ && (!gpu_.valid() || pixelsDirty_)) Upload();
+  if (!gpuOnly_ && (!gpu_.valid() || pixelsDirty_ || rowsChanged())) Upload();
   return gpu_.valid() ? gpu_.name : 0;
 }
 

@@ -174,6 +174,6 @@ std::string FontLibrary::IconText(std::string_view name) {
   return text;
 }
 
-const std::shared_ptr<Texture>& FontLibrary::atlasTexture() const { return atlas_->texture(); }
+const std::shared_ptr<eng::Texture>& FontLibrary::atlasTexture() const { return atlas_->texture(); }
 
 }  // namespace eng::ui
