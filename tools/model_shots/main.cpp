@@ -34,6 +34,7 @@ std::vector<Shot> AllShots() {
       {"wide_lighthouse", 1280, 720, [](eng::Engine& e) { shots::BuildMatch(e, LevelTheme::LighthouseRocks); }},
       {"wide_sandbars", 1280, 720, [](eng::Engine& e) { shots::BuildMatch(e, LevelTheme::Sandbars); }},
       {"launchers", 960, 540, shots::BuildLaunchers},
+      {"throw", 960, 540, shots::BuildThrow},
       {"buffs", 960, 540, shots::BuildBuffs},
       {"props", 1280, 540, shots::BuildProps},
       {"effects", 960, 540, shots::BuildEffects},

@@ -197,6 +197,29 @@ void BuildLaunchers(eng::Engine& engine) {
   engine.RunFor(0.5);
 }
 
+void BuildThrow(eng::Engine& engine) {
+  CloseCamera(engine, {0, 7, -9}, {0, 1.6f, 0.5f}, 34);
+  content::AddPart(engine.CreateObject("Ground"), "Sand",
+                   eng::MeshBuilder::RoundedBox({14, 1, 6}, 0.3f, 3, content::palette::kSand), content::materials::Toy(),
+                   {0, -0.5f, 0});
+  const float moments[] = {0, 0.12f, 0.22f, 0.4f};
+  std::vector<eng::Animator*> animators;
+  for (int i = 0; i < 4; ++i) {
+    auto& launcher = Launcher(engine, {-4.5f + 3.0f * static_cast<float>(i), 0, 0}, 180, 0.8f);
+    auto& model = content::AddPivot(launcher, "Human");
+    auto figure = content::BuildFigure(model, content::SideColor(Side::Rival));
+    content::HoldBall(figure, BallPoint(launcher));
+    figure.hands->weight = i == 0 ? 1.0f : 0.0f;
+    animators.push_back(figure.animator);
+  }
+  engine.RunFrames(2);
+  for (int i = 1; i < 4; ++i) {
+    animators[static_cast<std::size_t>(i)]->SetTrigger("Shot");
+    animators[static_cast<std::size_t>(i)]->Advance(0.05f);
+    animators[static_cast<std::size_t>(i)]->Advance(moments[i]);
+  }
+}
+
 void BuildBuffs(eng::Engine& engine) {
   CloseCamera(engine, {0, 6, -8.5f}, {0, 0.3f, 0.5f});
   const auto& materials = content::GetBlockMaterials();

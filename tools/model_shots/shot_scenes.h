@@ -14,6 +14,9 @@ void BuildMatch(eng::Engine& engine, content::LevelTheme theme);
 /// Both launcher models in both colours, the player's figure and slingshot holding a ball.
 void BuildLaunchers(eng::Engine& engine);
 
+/// The rival's figure holding a ball, then at three moments of its throw.
+void BuildThrow(eng::Engine& engine);
+
 /// Every buff on a strip of blocks, and a ball with its blob shadow.
 void BuildBuffs(eng::Engine& engine);
 

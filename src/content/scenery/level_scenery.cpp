@@ -90,12 +90,12 @@ void PalmIslands(Placer& place) {
   place.Rocks({16.5f, 27}, 2, 30, 0.8f);
   place.Rocks({12.6f, -3.5f}, 1, 60, 0.5f);
   // Beside the player's pedestal and along the top of a portrait window.
-  place.Island({-7.6f, -28.6f}, {1.7f, 1.4f}, 0.6f, 20, 16);
-  place.Prop("Palm", props::PalmTree(2), {-7.8f, OnIsland(0.6f), -28.6f}, 150);
-  place.Rocks({7.8f, -27.5f}, 1, -20, 0.6f);
-  place.Island({4, 38}, {3.6f, 2.2f}, 0.8f, -10, 17);
-  place.Prop("Palm", props::PalmTree(1), {3, OnIsland(0.8f), 38}, 60);
-  place.Prop("Palm", props::PalmTree(0), {5.2f, OnIsland(0.8f) - 0.1f, 38.5f}, 220);
+  place.Island({-7.2f, -27.4f}, {1.7f, 1.4f}, 0.6f, 20, 16);
+  place.Prop("Palm", props::PalmTree(2), {-7.4f, OnIsland(0.6f), -27.4f}, 150);
+  place.Rocks({7.4f, -26.8f}, 1, -20, 0.6f);
+  place.Island({4, 33}, {3.6f, 2.2f}, 0.8f, -10, 17);
+  place.Prop("Palm", props::PalmTree(1), {3, OnIsland(0.8f), 33}, 60);
+  place.Prop("Palm", props::PalmTree(0), {5.2f, OnIsland(0.8f) - 0.1f, 33.5f}, 220);
   // Further out, for wide windows.
   place.Island({-31, -8}, {4.2f, 3.4f}, 1.0f, -15, 4);
   place.Prop("Palm", props::PalmTree(1), {-31.5f, OnIsland(1.0f), -7.5f}, 80);
@@ -115,21 +115,20 @@ void PalmIslands(Placer& place) {
 void LighthouseRocks(Placer& place) {
   place.Rocks({13.6f, 11.2f}, 0, 0, 1.25f);
   place.Island({13.6f, 11.2f}, {1.9f, 1.9f}, 0.45f, 0, 8);
-  place.Prop("Lighthouse", props::Lighthouse(), {13.6f, kSeaLevel + 0.6f, 11.6f}, 20, 0.95f);
-  auto& lamp = place.Prop("Lamp", props::LighthouseLamp(), {13.6f, kSeaLevel + 0.6f + props::kLampHeight * 0.95f, 11.6f},
-                          0, 0.95f);
-  lamp.material = materials::UnlitOpaque();
+  auto& lighthouse = place.Prop("Lighthouse", props::Lighthouse(), {13.6f, kSeaLevel + 0.6f, 11.6f}, 20, 0.95f);
+  // The lamp shines by itself, day or night.
+  AddPart(lighthouse.object(), "Lamp", props::LighthouseLamp(), materials::UnlitOpaque(), {0, props::kLampHeight, 0});
   place.Rocks({-13.4f, 8}, 2, 20, 1.1f);
   place.Rocks({-15.5f, 22}, 1, -30, 1.3f);
   place.Rocks({17, 26}, 0, 70, 0.9f);
   place.Rocks({12.4f, -3}, 2, 0, 0.55f);
   place.Rocks({-12.3f, -9}, 1, 10, 0.45f);
   // Beside the player's pedestal and along the top of a portrait window.
-  place.Rocks({-7.6f, -28.2f}, 0, 40, 0.8f);
-  place.Rocks({8, -29}, 2, 0, 0.6f);
-  place.Island({-6, 36}, {3.4f, 2.4f}, 0.7f, 15, 18);
-  place.Prop("Hut", props::BeachHut(), {-6.4f, OnIsland(0.7f) - 0.1f, 36.2f}, 10);
-  place.Rocks({9, 33}, 1, 0, 1.2f);
+  place.Rocks({-7.4f, -27.2f}, 0, 40, 0.8f);
+  place.Rocks({7.6f, -27.8f}, 2, 0, 0.6f);
+  place.Island({-6, 33}, {3.4f, 2.4f}, 0.7f, 15, 18);
+  place.Prop("Hut", props::BeachHut(), {-6.4f, OnIsland(0.7f) - 0.1f, 33.2f}, 10);
+  place.Rocks({9, 31}, 1, 0, 1.2f);
   // Further out, for wide windows.
   place.Island({-30, -6}, {3.6f, 2.8f}, 0.8f, 10, 9);
   place.Prop("Hut", props::BeachHut(), {-30.4f, OnIsland(0.8f) - 0.1f, -6.2f}, 20);
@@ -148,24 +147,27 @@ void LighthouseRocks(Placer& place) {
 void Sandbars(Placer& place) {
   place.Island({-13.8f, 10}, {3.4f, 1.1f}, 0.35f, 28, 10);
   place.Prop("Starfish", props::Starfish(), {-13.2f, OnIsland(0.35f), 10.2f}, 15);
+  place.Prop("Umbrella", props::BeachUmbrella(palette::kGold), {-14.6f, OnIsland(0.35f), 9.6f}, 40);
   place.Island({14.5f, 5}, {2.8f, 0.95f}, 0.3f, -35, 11);
   place.Prop("Starfish", props::Starfish(), {14.9f, OnIsland(0.3f), 4.6f}, 50, 0.8f);
   place.Island({15, 24}, {3.8f, 1.3f}, 0.4f, -10, 12);
   place.Prop("Palm", props::PalmTree(2), {16.2f, OnIsland(0.4f), 24}, 210);
-  place.Floating("Boat", props::Sailboat(palette::kRival), {-15.2f, 21}, 160, {0.7f, 1.6f});
+  place.Floating("Boat", props::Sailboat(palette::kRival), {-15.2f, 21}, 110, {0.7f, 1.6f});
   place.Floating("Buoy", props::Buoy(palette::kGold), {-11.8f, -1}, 0, {0.6f, 0.6f});
   place.Floating("Buoy", props::Buoy(palette::kPlayer), {12, 15}, 0, {0.6f, 0.6f});
   place.Floating("Buoy", props::Buoy(palette::kGold), {-11.6f, -27.5f}, 0, {0.6f, 0.6f});
   place.Floating("Buoy", props::Buoy(palette::kGold), {11.6f, -27.5f}, 0, {0.6f, 0.6f});
   // Beside the player's pedestal and along the top of a portrait window.
-  place.Floating("Boat", props::Sailboat(palette::kPlayer), {7.4f, -28.4f}, -25, {0.7f, 1.6f});
-  place.Island({-7.2f, -29}, {2.6f, 0.9f}, 0.3f, 70, 19);
-  place.Prop("Starfish", props::Starfish(), {-7.2f, OnIsland(0.3f), -29.3f}, 30, 0.9f);
-  place.Island({2, 36}, {5.2f, 1.4f}, 0.4f, 8, 20);
+  place.Floating("Boat", props::Sailboat(palette::kPlayer), {7.2f, -27.6f}, -25, {0.7f, 1.6f});
+  place.Island({-7.2f, -27.8f}, {2.6f, 0.9f}, 0.3f, 70, 19);
+  place.Prop("Starfish", props::Starfish(), {-7.2f, OnIsland(0.3f), -28.1f}, 30, 0.9f);
+  place.Island({2, 33}, {5.2f, 1.4f}, 0.4f, 8, 20);
+  place.Prop("Umbrella", props::BeachUmbrella(palette::kRival), {0.5f, OnIsland(0.4f), 33.2f}, 0);
   place.Floating("Buoy", props::Buoy(palette::kRival), {-9, 31}, 0, {0.6f, 0.6f});
   // Further out, for wide windows.
   place.Island({-30, -12}, {5, 1.6f}, 0.45f, 70, 13);
   place.Prop("Starfish", props::Starfish(), {-29.5f, OnIsland(0.45f), -11}, 0);
+  place.Prop("Umbrella", props::BeachUmbrella(palette::kPlayer), {-31, OnIsland(0.45f), -13}, 0);
   place.Floating("Boat", props::Sailboat(palette::kPlayer), {29, -6}, 20, {0.7f, 1.6f});
   place.Floating("Boat", props::Sailboat(palette::kGold), {-33, 14}, 250, {0.7f, 1.6f});
   place.Island({32, 18}, {4.2f, 1.4f}, 0.4f, -50, 14);

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <string>
+
 #include "content/models/palette.h"
 #include "content/models/parts.h"
 #include "content/models/shared.h"
+#include "content/models/shapes.h"
 #include "content/scenery/props/props.h"
 #include "engine/render/resources/mesh_builder.h"
 
@@ -68,6 +72,27 @@ std::shared_ptr<eng::Mesh> BeachHut() {
     mesh->Append(*MeshBuilder::Cone(1.45f, 1.05f, 4, kStraw), At({0, 2.55f, 0.1f}, eng::Euler(0, 45, 0)));
     mesh->Append(*MeshBuilder::Sphere(0.09f, 6, 4, palette::kWoodDark), At({0, 3.1f, 0.1f}));
     mesh->name = "BeachHut";
+    return mesh;
+  });
+}
+
+std::shared_ptr<eng::Mesh> BeachUmbrella(const eng::Color& color) {
+  const std::string key = "content.mesh.umbrella." + std::to_string(static_cast<int>(color.r * 255)) + "." +
+                          std::to_string(static_cast<int>(color.g * 255)) + "." + std::to_string(static_cast<int>(color.b * 255));
+  return Shared<eng::Mesh>(key, [&] {
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->Append(*MeshBuilder::Cylinder(0.05f, 2.2f, 6, palette::kWhite), At({0, 1.1f, 0}, eng::Euler(0, 0, 8)));
+    // Eight panels, each a shallow triangle from the tip down to the rim.
+    const Vec3 tip(0.3f, 2.35f, 0);
+    for (int i = 0; i < 8; ++i) {
+      const float a0 = static_cast<float>(i) * eng::kPi / 4;
+      const float a1 = static_cast<float>(i + 1) * eng::kPi / 4;
+      const Vec3 r0 = tip + Vec3(std::cos(a0) * 1.3f, -0.55f, std::sin(a0) * 1.3f);
+      const Vec3 r1 = tip + Vec3(std::cos(a1) * 1.3f, -0.55f, std::sin(a1) * 1.3f);
+      shapes::AddTwoSidedTriangle(*mesh, tip, r1, r0, i % 2 ? palette::kWhite : color);
+    }
+    mesh->Append(*MeshBuilder::Sphere(0.07f, 6, 4, palette::kWhite), At(tip));
+    mesh->name = "BeachUmbrella";
     return mesh;
   });
 }

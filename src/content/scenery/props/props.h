@@ -40,6 +40,9 @@ std::shared_ptr<eng::Mesh> Buoy(const eng::Color& color);
 /// A small sailing boat pointing along +z, 3.2 long, its sails striped in `color`, 4 tall.
 std::shared_ptr<eng::Mesh> Sailboat(const eng::Color& color);
 
+/// A beach umbrella with a canopy of eight panels, alternately `color` and white, 2.3 tall.
+std::shared_ptr<eng::Mesh> BeachUmbrella(const eng::Color& color);
+
 /// A flat five-armed starfish, 0.9 across, to lie on the sand.
 std::shared_ptr<eng::Mesh> Starfish();
 
