@@ -12,6 +12,7 @@
 #include "content/models/parts.h"
 #include "content_fixture.h"
 #include "engine/render/animation/animation_clip.h"
+#include "engine/render/effects/particle_system.h"
 
 namespace content_test {
 namespace {
@@ -24,7 +25,8 @@ TEST_F(LauncherModelsTest, FigureStandsOnItsFeetInTheSideColour) {
   eng::RenderBounds box = Bounds(root);
   EXPECT_NEAR(box.min.y, 0, 1e-3f);
   EXPECT_NEAR(box.max.y, content::kFigureHeight, 0.1f);
-  EXPECT_LT(box.max.x - box.min.x, 1.3f);
+  EXPECT_LT(box.max.x - box.min.x, 1.5f);
+  EXPECT_NEAR(box.center().x, -content::kFigureSideStep, 0.1f);
   EXPECT_TRUE(CastsShadows(root));
   int tinted = 0;
   for (auto* renderer : root.GetComponentsInChildren<eng::MeshRenderer>()) tinted += renderer->tint == content::palette::kRival;
@@ -34,9 +36,9 @@ TEST_F(LauncherModelsTest, FigureStandsOnItsFeetInTheSideColour) {
 
 TEST_F(LauncherModelsTest, EveryAnimatedPathNamesAPartOfTheFigure) {
   auto& root = Root("Human");
-  content::BuildFigure(root, content::palette::kPlayer);
+  auto figure = content::BuildFigure(root, content::palette::kPlayer);
   for (const auto& clip : {content::FigureIdleClip(), content::FigureShotClip()}) {
-    for (const auto& track : clip->tracks) EXPECT_NE(root.transform().Find(track.path), nullptr) << track.path;
+    for (const auto& track : clip->tracks) EXPECT_NE(figure.body->transform().Find(track.path), nullptr) << track.path;
   }
   auto controller = content::FigureController();
   EXPECT_EQ(controller->states.front().name, "Idle");
@@ -57,7 +59,7 @@ TEST_F(LauncherModelsTest, TheShotTriggerThrowsAndTheFigureSettlesBack) {
   EXPECT_EQ(figure.animator->currentState(), "Idle");
 }
 
-TEST_F(LauncherModelsTest, HandsHoldTheBallWhileTheRigWeighsOne) {
+TEST_F(LauncherModelsTest, TheRightHandHoldsTheBallWhileTheRigWeighsOne) {
   auto& launcher = Root("Launcher");
   auto& ballPoint = content::AddPivot(launcher, "BallPoint", {0, 2, -1}, eng::Euler(-45, 0, 0));
   auto figure = content::BuildFigure(content::AddPivot(launcher, "Human"), content::palette::kPlayer);
@@ -65,9 +67,8 @@ TEST_F(LauncherModelsTest, HandsHoldTheBallWhileTheRigWeighsOne) {
   figure.hands->weight = 1;
   engine.RunFrames(3);
   const eng::Vec3 ball = ballPoint.transform().position();
-  for (eng::SceneObject* hand : {figure.leftHand, figure.rightHand}) {
-    EXPECT_LT(glm::distance(hand->transform().position(), ball), content::kBallRadius + 0.2f);
-  }
+  EXPECT_LT(glm::distance(figure.rightHand->transform().position(), ball), content::kBallRadius + 0.2f);
+  EXPECT_GT(glm::distance(figure.leftHand->transform().position(), ball), 1.0f);
   figure.hands->weight = 0;
   engine.RunFrames(3);
   EXPECT_LT(figure.rightHand->transform().position().y, 1.2f);
@@ -103,6 +104,11 @@ TEST_F(LauncherModelsTest, BallIsCentredWithAShadowOnTheGround) {
   EXPECT_NEAR(shadow.y, 0.03f, 1e-3f);
   EXPECT_NEAR(shadow.x, 2, 1e-3f);
   EXPECT_FALSE(ball.shadow->castShadows);
+  // The boost's sparkles stay hidden until the launcher shows them.
+  EXPECT_FALSE(ball.boost->activeSelf());
+  ball.boost->SetActive(true);
+  engine.RunFor(0.2);
+  EXPECT_GT(ball.boost->GetComponent<eng::ParticleSystem>()->particleCount(), 0);
 }
 
 TEST_F(LauncherModelsTest, MarkerLiesOnTheGroundAtThePaintRadius) {

@@ -33,6 +33,7 @@ std::vector<Shot> AllShots() {
       {"level_sandbars", 540, 960, [](eng::Engine& e) { shots::BuildMatch(e, LevelTheme::Sandbars); }},
       {"wide_lighthouse", 1280, 720, [](eng::Engine& e) { shots::BuildMatch(e, LevelTheme::LighthouseRocks); }},
       {"wide_sandbars", 1280, 720, [](eng::Engine& e) { shots::BuildMatch(e, LevelTheme::Sandbars); }},
+      {"win", 540, 960, shots::BuildWin},
       {"launchers", 960, 540, shots::BuildLaunchers},
       {"throw", 960, 540, shots::BuildThrow},
       {"buffs", 960, 540, shots::BuildBuffs},

@@ -180,6 +180,20 @@ void BuildMatch(eng::Engine& engine, content::LevelTheme theme) {
   engine.RunFrames(8);
 }
 
+void BuildWin(eng::Engine& engine) {
+  BuildMatch(engine, content::LevelTheme::PalmIslands);
+  auto& burst = engine.CreateObject("Burst");
+  burst.transform().SetPosition({-6, 0, -2});
+  content::BuildBombBurst(burst, Side::Player);
+  auto& win = engine.CreateObject("Win");
+  win.transform().SetPosition({0, 0, -8});
+  content::BuildWinParticles(win);
+  auto& confetti = engine.CreateObject("Confetti");
+  confetti.transform().SetPosition({0, 0, -14});
+  content::BuildConfetti(confetti);
+  engine.RunFor(0.3);
+}
+
 void BuildLaunchers(eng::Engine& engine) {
   CloseCamera(engine, {0, 5.5f, -10.5f}, {0, 1.2f, 0});
   auto& ground = content::AddPart(engine.CreateObject("Ground"), "Sand",
@@ -198,7 +212,7 @@ void BuildLaunchers(eng::Engine& engine) {
 }
 
 void BuildThrow(eng::Engine& engine) {
-  CloseCamera(engine, {0, 7, -9}, {0, 1.6f, 0.5f}, 34);
+  CloseCamera(engine, {0, 7, -10}, {0, 1.6f, 0.5f}, 36);
   content::AddPart(engine.CreateObject("Ground"), "Sand",
                    eng::MeshBuilder::RoundedBox({14, 1, 6}, 0.3f, 3, content::palette::kSand), content::materials::Toy(),
                    {0, -0.5f, 0});

@@ -11,6 +11,9 @@ namespace shots {
 /// the aim line and marker, buffs and a splash, in the level's scenery.
 void BuildMatch(eng::Engine& engine, content::LevelTheme theme);
 
+/// The match at the player's early win: a bomb bursting, the level's win particles and confetti.
+void BuildWin(eng::Engine& engine);
+
 /// Both launcher models in both colours, the player's figure and slingshot holding a ball.
 void BuildLaunchers(eng::Engine& engine);
 

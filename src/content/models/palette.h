@@ -35,6 +35,16 @@ inline const eng::Color kStoneDark = eng::Rgb(0x6c7a92);
 inline const eng::Color kBuff = eng::Rgb(0x8a4dff);
 inline const eng::Color kSteel = eng::Rgb(0xc9d3e0);
 inline const eng::Color kFlame = eng::Rgb(0xff8a2a);
+inline const eng::Color kFlash = eng::Rgb(0xffeb99);
+inline const eng::Color kGoldDark = eng::Rgb(0xeaa521);
+inline const eng::Color kFuse = eng::Rgb(0xeadbb8);
+inline const eng::Color kBlush = eng::Rgb(0xff8f86);
+inline const eng::Color kCoral = eng::Rgb(0xff8a5c);
+inline const eng::Color kStraw = eng::Rgb(0xe9b949);
+inline const eng::Color kPlank = eng::Rgb(0xfdf3dc);
+inline const eng::Color kLamp = eng::Rgb(0xfff0a0);
+inline const eng::Color kShallows = eng::Rgb(0xa8f3f0);
+inline const eng::Color kSunlight = eng::Rgb(0xfff3de);
 
 }  // namespace palette
 

@@ -64,6 +64,7 @@ class Placer {
     Shore(at, halfSize, yaw, 1.2f);
   }
 
+  /// Shallows and foam alone. The first build of a theme gathers them; later ones reuse the mesh.
   void Shore(const Vec2& at, const Vec2& halfSize, float yaw, float width = 2.2f) {
     if (fresh_) AddShoreline(*mesh_, at, halfSize, std::min(halfSize.x, halfSize.y), width, yaw);
   }

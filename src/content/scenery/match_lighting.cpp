@@ -20,7 +20,7 @@ eng::Camera& BuildMatchCamera(eng::SceneObject& root) {
 eng::DirectionalLight& BuildSun(eng::SceneObject& root) {
   root.transform().SetRotation(eng::LookRotation(eng::Vec3(0.5f, -1.0f, -0.22f)));
   auto& sun = root.AddComponent<eng::DirectionalLight>();
-  sun.color = eng::Rgb(0xfff3de);
+  sun.color = palette::kSunlight;
   sun.intensity = 0.46f;
   sun.shadowStrength = 0.6f;
   return sun;

@@ -77,7 +77,18 @@ std::shared_ptr<eng::Texture> RippleTexture() {
   });
 }
 
-std::shared_ptr<eng::Material> SeaMaterial() {
+}  // namespace
+
+std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
+  if (!highQuality) {
+    return Shared<eng::Material>("content.material.sea.still", [] {
+      auto material = std::make_shared<eng::Material>();
+      material->name = "StillSea";
+      material->specular = 0.45f;
+      material->shininess = 36;
+      return material;
+    });
+  }
   return Shared<eng::Material>("content.material.sea", [] {
     auto material = std::make_shared<eng::Material>(eng::Color(eng::Vec3(1 / kRippleBase), 1));
     material->name = "Sea";
@@ -90,8 +101,6 @@ std::shared_ptr<eng::Material> SeaMaterial() {
     return material;
   });
 }
-
-}  // namespace
 
 eng::MeshRenderer& BuildSea(eng::SceneObject& root) {
   auto& sea = AddPart(root, "Sea", SeaMesh(), SeaMaterial(), kCenter);
@@ -114,9 +123,8 @@ void AddShoreline(eng::Mesh& mesh, const eng::Vec2& center, const eng::Vec2& hal
   // Above the highest swell, so that the waves never break through.
   const float y = kSeaLevel + 0.15f;
   eng::Mesh band;
-  const eng::Color shallows = eng::Rgb(0xa8f3f0);
   shapes::AddOutlineBand(band, halfSize, cornerRadius, 0, shallowsWidth, y, 3, [&](float v) {
-    return eng::WithAlpha(shallows, 0.34f * (1 - Smooth((v - 0.6f) / 0.4f)));
+    return eng::WithAlpha(palette::kShallows, 0.34f * (1 - Smooth((v - 0.6f) / 0.4f)));
   });
   shapes::AddOutlineBand(band, halfSize, cornerRadius, -0.05f, 0.55f, y + 0.01f, 4, [&](float v) {
     return eng::WithAlpha(palette::kWhite, 0.75f * std::sin(eng::kPi * std::sqrt(v)));

@@ -17,6 +17,10 @@ inline constexpr float kSeaLevel = -1.4f;
 /// drifting over it. It reaches 130 units each way from the board, past any window's edge.
 eng::MeshRenderer& BuildSea(eng::SceneObject& root);
 
+/// The sea's material: with waves and drifting ripple marks, or, for slow devices, a still
+/// surface of the same colours.
+std::shared_ptr<eng::Material> SeaMaterial(bool highQuality = true);
+
 /// The blended material of foam and shallows: unlit, coloured by its vertices.
 std::shared_ptr<eng::Material> FoamMaterial();
 

@@ -47,7 +47,7 @@ std::shared_ptr<eng::Mesh> BombMesh() {
     mesh->Append(*MeshBuilder::Cylinder(0.17f, 0.16f, 14, palette::kSteel), At({0, 1.04f, 0}));
     mesh->Append(*MeshBuilder::Torus(0.17f, 0.035f, 14, 6, palette::kStoneDark), At({0, 1.11f, 0}));
     auto fuse = shapes::Helix(kFuseRadius, 0.032f, kFuseTurns, kFuseHeight, 20, 6);
-    fuse->Tint(eng::Rgb(0xeadbb8));
+    fuse->Tint(palette::kFuse);
     mesh->Append(*fuse, At(kFuseFoot));
     mesh->name = "Bomb";
     return mesh;
@@ -111,9 +111,8 @@ std::shared_ptr<eng::Mesh> SpringMesh() {
 std::shared_ptr<eng::Mesh> CoinStackMesh() {
   return Shared<eng::Mesh>("content.mesh.coin_stack", [] {
     auto mesh = std::make_shared<eng::Mesh>();
-    const eng::Color rim = eng::Rgb(0xeaa521);
     auto coin = MeshBuilder::Cylinder(0.4f, 0.12f, 22, palette::kGold);
-    auto face = MeshBuilder::Cylinder(0.28f, 0.02f, 22, rim);
+    auto face = MeshBuilder::Cylinder(0.28f, 0.02f, 22, palette::kGoldDark);
     const Vec3 offsets[] = {{0, 0, 0}, {0.03f, 0, -0.02f}, {-0.02f, 0, 0.03f}, {0.02f, 0, 0.01f}};
     for (int i = 0; i < 4; ++i) {
       const Vec3 at = offsets[i] + Vec3(0, 0.06f + 0.125f * static_cast<float>(i), 0);

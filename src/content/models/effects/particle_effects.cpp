@@ -52,7 +52,8 @@ void StyleConfetti(ParticleSystem& paper, const eng::Color& a, const eng::Color&
   paper.startColorAlt = b;
   paper.startRotation = {0, 360};
   paper.angularVelocity = {-720, 720};
-  paper.startSize = {0.8f, 1.3f};
+  // Large enough to read from the match camera, forty units away.
+  paper.startSize = {1.6f, 2.4f};
   paper.colorOverLifetime = eng::Gradient({{0, eng::Color(1)}, {0.85f, eng::Color(1)}, {1, eng::Color(1, 1, 1, 0)}});
 }
 
@@ -95,7 +96,7 @@ void BuildBombBurst(eng::SceneObject& root, Side side) {
   flash.startSpeed = 0;
   flash.startLifetime = 0.22f;
   flash.startSize = 5.5f;
-  flash.startColor = flash.startColorAlt = eng::Color(1, 0.92f, 0.6f, 1);
+  flash.startColor = flash.startColorAlt = palette::kFlash;
   flash.sizeOverLifetime = eng::Curve::Linear(0, 0.6f, 1, 1);
   flash.colorOverLifetime = eng::Gradient::FadeOut(eng::Color(1));
 
@@ -174,14 +175,14 @@ void BuildWinParticles(eng::SceneObject& root, const eng::Vec2& boardSize) {
     fountain.duration = 2.8f;
     fountain.rateOverTime = 45;
     fountain.maxParticles = 160;
-    fountain.material = materials::Glow();
+    fountain.material = materials::SoftParticle();
     fountain.shape = eng::ParticleShape::Cone;
     fountain.shapeAngle = 14;
     fountain.startSpeed = {9, 14};
     fountain.startLifetime = {1.0f, 1.6f};
-    fountain.startSize = {0.35f, 0.7f};
+    fountain.startSize = {0.6f, 1.2f};
     fountain.startColor = palette::kGold;
-    fountain.startColorAlt = glm::mix(palette::kPlayer, palette::kWhite, 0.4f);
+    fountain.startColorAlt = palette::kPlayer;
     fountain.gravityModifier = 0.9f;
     fountain.sizeOverLifetime = eng::Curve::Linear(0, 1, 1, 0.3f);
   }

@@ -42,9 +42,10 @@ Color Coral(Vec2 p) {
 }
 
 Color Meadow(Vec2 p) {
-  const float across = p.y - p.x / kAspect;
-  if (std::abs(across) < 0.12f) return palette::kGold;
-  if (std::abs(across) < 0.18f) return palette::kWhite;
+  if (InDisc(p, {0.4f, 0.5f}, 0.2f)) return palette::kGold;
+  for (float line : {0.3f, 0.5f, 0.7f}) {
+    if (p.x > 0.78f && p.x < 1.32f && std::abs(p.y - line) < 0.045f) return palette::kWhite;
+  }
   return palette::kGrass;
 }
 
@@ -95,8 +96,9 @@ Color Palm(Vec2 p) {
 
 Color Split(Vec2 p) {
   const float across = p.y + p.x / kAspect - 1;
+  if (InDisc(p, {kAspect * 0.5f, 0.5f}, 0.13f)) return palette::kGold;
   if (std::abs(across) < 0.06f) return palette::kWhite;
-  return across > 0 ? palette::kPlayer : palette::kGrass;
+  return across > 0 ? palette::kPlayer : palette::kSand;
 }
 
 Color Berry(Vec2 p) {

@@ -4,6 +4,7 @@
 #include "content/models/materials.h"
 #include "content/models/parts.h"
 #include "content/models/shared.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/resources/mesh_builder.h"
 
 namespace content {
@@ -37,6 +38,21 @@ BallModel BuildBall(eng::SceneObject& root, Side side) {
   model.shadow->castShadows = false;
   model.shadow->receiveShadows = false;
   model.shadow->object().AddComponent<GroundShadow>();
+
+  model.boost = &AddPivot(root, "Boost");
+  auto& sparkles = model.boost->AddComponent<eng::ParticleSystem>();
+  sparkles.material = materials::Glow();
+  sparkles.shape = eng::ParticleShape::Sphere;
+  sparkles.shapeRadius = kBallRadius;
+  sparkles.rateOverTime = 40;
+  sparkles.startLifetime = {0.25f, 0.45f};
+  sparkles.startSpeed = {0.2f, 0.8f};
+  sparkles.startSize = {0.18f, 0.34f};
+  sparkles.startColor = palette::kGold;
+  sparkles.startColorAlt = palette::kWhite;
+  sparkles.sizeOverLifetime = eng::Curve::Linear(0, 1, 1, 0);
+  sparkles.maxParticles = 30;
+  model.boost->SetActive(false);
   return model;
 }
 

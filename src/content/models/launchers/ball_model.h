@@ -15,6 +15,8 @@ struct BallModel {
   eng::TrailRenderer* trail = nullptr;
   /// The blob on the child "Shadow", kept on the ground by its `GroundShadow`.
   eng::MeshRenderer* shadow = nullptr;
+  /// Golden sparkles streaming off a boosted ball, on the child "Boost": hidden until shown.
+  eng::SceneObject* boost = nullptr;
 };
 
 inline constexpr float kBallRadius = 0.3f;

@@ -13,9 +13,6 @@ const eng::Vec3 kLeftRest{-0.47f, 0.72f, 0.06f};
 const eng::Vec3 kRightRest{0.47f, 0.72f, 0.06f};
 const eng::Vec3 kLift{0, 0.035f, 0};
 
-/// The same key for the left hand as for the right, mirrored across the body.
-eng::Vec3 Mirror(const eng::Vec3& right) { return {-right.x, right.y, right.z}; }
-
 }  // namespace
 
 std::shared_ptr<eng::AnimationClip> FigureIdleClip() {
@@ -37,15 +34,15 @@ std::shared_ptr<eng::AnimationClip> FigureShotClip() {
     clip->name = "Shot";
     clip->length = 0.55f;
     clip->loop = false;
-    // Behind the head, over it, released in front, follow-through, back at rest.
-    const std::vector<eng::Vec3> right = {{0.33f, 1.95f, -0.5f}, {0.33f, 2.1f, 0.05f}, {0.33f, 1.75f, 0.6f},
-                                          {0.4f, 1.15f, 0.45f}, kRightRest};
-    std::vector<eng::Vec3> left;
-    for (const eng::Vec3& key : right) left.push_back(Mirror(key));
-    clip->Add("RightHand", Property::Position, right);
-    clip->Add("LeftHand", Property::Position, left);
-    clip->Add("Torso", Property::Rotation, {{-14, 0, 0}, {-6, 0, 0}, {16, 0, 0}, {8, 0, 0}, {0, 0, 0}});
-    clip->Add("Torso/Head", Property::Rotation, {{-8, 0, 0}, {-4, 0, 0}, {10, 0, 0}, {4, 0, 0}, {0, 0, 0}});
+    // Wound up behind the shoulder, over it, released in front, follow-through, back at rest.
+    clip->Add("RightHand", Property::Position,
+              {{0.55f, 1.45f, -0.65f}, {0.5f, 1.9f, -0.1f}, {0.4f, 1.6f, 0.6f}, {0.15f, 1.0f, 0.5f}, kRightRest});
+    // The left hand points at the target, then pulls back as the right comes through.
+    clip->Add("LeftHand", Property::Position,
+              {{-0.42f, 1.15f, 0.4f}, {-0.45f, 1.05f, 0.35f}, {-0.5f, 0.85f, -0.15f}, {-0.48f, 0.76f, -0.05f}, kLeftRest});
+    // Turned away and leaning back, then into the throw; the head keeps its eyes on the target.
+    clip->Add("Torso", Property::Rotation, {{-8, 25, 0}, {-5, 16, 0}, {14, -22, 0}, {8, -10, 0}, {0, 0, 0}});
+    clip->Add("Torso/Head", Property::Rotation, {{0, -18, 0}, {0, -12, 0}, {-6, 16, 0}, {-2, 8, 0}, {0, 0, 0}});
     return clip;
   });
 }

@@ -6,9 +6,10 @@
 
 namespace content {
 
-/// The figure's clips: "Idle" (a slow breath, looping) and "Shot" (an overhead two-handed throw:
-/// the hands swing from behind the head over it and down, the body leaning back then into the
-/// throw). Tracks name the figure's parts: "Torso", "Torso/Head", "LeftHand", "RightHand".
+/// The figure's clips: "Idle" (a slow breath, looping) and "Shot" (an overarm throw: the right
+/// hand swings from behind the shoulder over it and down across, the body turning from the wound
+/// up side into the throw while the left hand points and pulls back). Tracks name the figure's
+/// parts below the animator's object: "Torso", "Torso/Head", "LeftHand", "RightHand".
 std::shared_ptr<eng::AnimationClip> FigureIdleClip();
 std::shared_ptr<eng::AnimationClip> FigureShotClip();
 

@@ -20,6 +20,8 @@ constexpr float kNeck = 0.78f;  // above the hip
 constexpr float kHeadRadius = 0.34f;
 constexpr float kHeadCenter = 0.3f;  // above the neck
 constexpr float kHandRadius = 0.14f;
+// The parts are made at this size and scaled up together.
+constexpr float kScale = 1.2f;
 const eng::Color kShortsShade{0.72f, 0.72f, 0.72f, 1};
 
 std::shared_ptr<eng::Mesh> LegsMesh() {
@@ -57,7 +59,7 @@ std::shared_ptr<eng::Mesh> HeadMesh() {
     const Vec3 center(0, kHeadCenter, 0);
     mesh->Append(*MeshBuilder::Sphere(kHeadRadius, 18, 12, palette::kSkin), At(center));
     auto eye = MeshBuilder::Sphere(0.065f, 10, 8, palette::kInk);
-    auto cheek = MeshBuilder::Sphere(0.07f, 10, 6, eng::Rgb(0xff8f86));
+    auto cheek = MeshBuilder::Sphere(0.07f, 10, 6, palette::kBlush);
     for (float side : {-1.0f, 1.0f}) {
       mesh->Append(*eye, At(center + Vec3(side * 0.125f, -0.03f, 0.3f), {1, 0, 0, 0}, {1, 1.3f, 0.6f}));
       mesh->Append(*cheek, At(center + Vec3(side * 0.2f, -0.14f, 0.25f), {1, 0, 0, 0}, {1, 0.65f, 0.5f}));
@@ -99,30 +101,31 @@ std::shared_ptr<eng::Mesh> HandMesh() {
 FigureModel BuildFigure(eng::SceneObject& root, const eng::Color& teamColor) {
   const auto toy = materials::Toy();
   FigureModel figure;
-  AddPart(root, "Legs", LegsMesh(), toy);
+  figure.body = &AddPivot(root, "Figure", {-kFigureSideStep, 0, 0});
+  figure.body->transform().SetLocalScale(eng::Vec3(kScale));
+  eng::SceneObject& body = *figure.body;
+  AddPart(body, "Legs", LegsMesh(), toy);
 
-  figure.torso = &AddPivot(root, "Torso", {0, kHip, 0});
+  figure.torso = &AddPivot(body, "Torso", {0, kHip, 0});
   AddPart(*figure.torso, "Body", TorsoMesh(), toy).tint = teamColor;
   figure.head = &AddPivot(*figure.torso, "Head", {0, kNeck, 0});
   AddPart(*figure.head, "Face", HeadMesh(), toy);
   AddPart(*figure.head, "Cap", CapMesh(), toy).tint = teamColor;
 
-  figure.leftHand = &AddPart(root, "LeftHand", HandMesh(), toy, {-0.47f, 0.72f, 0.06f}).object();
-  figure.rightHand = &AddPart(root, "RightHand", HandMesh(), toy, {0.47f, 0.72f, 0.06f}).object();
+  figure.leftHand = &AddPart(body, "LeftHand", HandMesh(), toy, {-0.47f, 0.72f, 0.06f}).object();
+  figure.rightHand = &AddPart(body, "RightHand", HandMesh(), toy, {0.47f, 0.72f, 0.06f}).object();
 
-  figure.animator = &root.AddComponent<eng::Animator>();
+  figure.animator = &body.AddComponent<eng::Animator>();
   figure.animator->controller = FigureController();
-  figure.hands = &root.AddComponent<eng::Rig>();
+  figure.hands = &body.AddComponent<eng::Rig>();
   return figure;
 }
 
 void HoldBall(FigureModel& figure, eng::SceneObject& ballPoint) {
-  // The hands hug the ball's sides, a little below its middle.
-  const float reach = 0.3f + kHandRadius * 0.35f;
-  auto& left = AddPivot(ballPoint, "LeftGrip", {-reach, -0.06f, 0});
-  auto& right = AddPivot(ballPoint, "RightGrip", {reach, -0.06f, 0});
-  figure.hands->Add(*figure.leftHand, left, 1, 0);
-  figure.hands->Add(*figure.rightHand, right, 1, 0);
+  // Under the ball and a little behind it, whether or not the launcher has tipped the point up;
+  // the hand sinks a little into the ball, as fingers would wrap it.
+  auto& grip = AddPivot(ballPoint, "Grip", {0.04f, -0.2f, -0.2f});
+  figure.hands->Add(*figure.rightHand, grip, 1, 0);
 }
 
 }  // namespace content

@@ -14,10 +14,6 @@ namespace {
 using eng::MeshBuilder;
 using eng::Vec3;
 
-const eng::Color kStraw = eng::Rgb(0xe9b949);
-const eng::Color kPlank = eng::Rgb(0xfdf3dc);
-const eng::Color kLamp = eng::Rgb(0xfff0a0);
-
 /// A stack of tapering bands from `foot`, alternating two colours; returns the top's height.
 float AddStripedTower(eng::Mesh& mesh, float foot, float bottomRadius, float topRadius, int bands, float bandHeight) {
   for (int i = 0; i < bands; ++i) {
@@ -54,7 +50,7 @@ std::shared_ptr<eng::Mesh> Lighthouse() {
 
 std::shared_ptr<eng::Mesh> LighthouseLamp() {
   return Shared<eng::Mesh>("content.mesh.lighthouse_lamp",
-                           [] { return MeshBuilder::Cylinder(0.4f, 0.6f, 16, kLamp); });
+                           [] { return MeshBuilder::Cylinder(0.4f, 0.6f, 16, palette::kLamp); });
 }
 
 std::shared_ptr<eng::Mesh> BeachHut() {
@@ -65,11 +61,11 @@ std::shared_ptr<eng::Mesh> BeachHut() {
       for (float z : {-0.75f, 0.75f}) mesh->Append(*stilt, At({x, 0.1f, z}));
     }
     mesh->Append(*MeshBuilder::RoundedBox({2.1f, 0.16f, 1.9f}, 0.04f, 1, palette::kWood), At({0, 0.8f, 0}));
-    mesh->Append(*MeshBuilder::RoundedBox({1.5f, 1.15f, 1.3f}, 0.06f, 2, kPlank), At({0, 1.45f, 0.1f}));
+    mesh->Append(*MeshBuilder::RoundedBox({1.5f, 1.15f, 1.3f}, 0.06f, 2, palette::kPlank), At({0, 1.45f, 0.1f}));
     mesh->Append(*MeshBuilder::RoundedBox({0.44f, 0.78f, 0.08f}, 0.04f, 1, palette::kSeaDeep), At({-0.3f, 1.27f, -0.56f}));
     mesh->Append(*MeshBuilder::RoundedBox({0.36f, 0.32f, 0.08f}, 0.04f, 1, palette::kSeaShallow), At({0.38f, 1.55f, -0.56f}));
     // A four-sided straw roof with a deep overhang.
-    mesh->Append(*MeshBuilder::Cone(1.45f, 1.05f, 4, kStraw), At({0, 2.55f, 0.1f}, eng::Euler(0, 45, 0)));
+    mesh->Append(*MeshBuilder::Cone(1.45f, 1.05f, 4, palette::kStraw), At({0, 2.55f, 0.1f}, eng::Euler(0, 45, 0)));
     mesh->Append(*MeshBuilder::Sphere(0.09f, 6, 4, palette::kWoodDark), At({0, 3.1f, 0.1f}));
     mesh->name = "BeachHut";
     return mesh;

@@ -83,7 +83,7 @@ std::shared_ptr<eng::Mesh> RockCluster(int variant) {
 
 std::shared_ptr<eng::Mesh> Starfish() {
   return Shared<eng::Mesh>("content.mesh.starfish", [] {
-    const eng::Color coral = eng::Rgb(0xff8a5c);
+    const eng::Color& coral = palette::kCoral;
     auto mesh = std::make_shared<eng::Mesh>();
     auto arm = eng::MeshBuilder::Capsule(0.1f, 0.5f, 8, coral);
     for (int i = 0; i < 5; ++i) {
