@@ -9,11 +9,11 @@ namespace content {
 /// return that child.
 
 /// A round black bomb with a metal cap, a curled fuse and a spark that fizzes at its tip.
-/// About 1.05 across and 1.5 tall with the spark.
+/// About 1.05 across and 1.4 tall with the spark.
 eng::SceneObject& BuildBomb(eng::SceneObject& root);
 
 /// A purple tile with the multiplier in raised white figures on top ("x2", "x3", ... "x10"),
-/// 1.0 across and 0.62 tall.
+/// 1.0 across and 0.62 thick, tipped toward the camera so that the figures read: 1.1 tall.
 eng::SceneObject& BuildMultiplier(eng::SceneObject& root, int balls);
 
 /// An open silver coil on a dark plate with an orange pad on top, 0.9 across and 0.9 tall.
