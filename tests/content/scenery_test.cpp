@@ -66,7 +66,7 @@ TEST_F(SceneryTest, ThemesAreVisiblyDifferentAndStandInTheSea) {
     for (auto* renderer : root.GetComponentsInChildren<eng::MeshRenderer>()) meshes.insert(renderer->mesh->name);
     for (eng::Transform* child : root.transform().children()) {
       const std::string& name = child->object().name();
-      if (name == "Shallows") continue;
+      if (name == "Shallows" || name == "Islands") continue;  // gathered from all over the sea
       eng::RenderBounds box = Bounds(child->object());
       // Standing in the sea or on an island, none higher than a unit over the water.
       EXPECT_LT(box.min.y, content::kSeaLevel + 1.1f) << name;

@@ -17,18 +17,25 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-/// Places props under one root and gathers their shallows into one mesh, drawn in one call.
+/// Places props under one root. Islands, each of its own shape, are gathered into one mesh, and
+/// the shallows into another, so that each draws in one call; the first build of a theme in an
+/// engine gathers them, later ones reuse both.
 class Placer {
  public:
-  Placer(eng::SceneObject& root, LevelTheme theme)
-      : root_(root), shore_(std::string("content.mesh.shore.") + std::string(LevelThemeName(theme))) {
-    fresh_ = !eng::Engine::Current().resources().Contains(shore_);
-    mesh_ = Shared<eng::Mesh>(shore_, [] { return std::make_shared<eng::Mesh>(); });
+  Placer(eng::SceneObject& root, LevelTheme theme) : root_(root) {
+    const std::string key = std::string("content.mesh.scenery.") + std::string(LevelThemeName(theme));
+    fresh_ = !eng::Engine::Current().resources().Contains(key + ".islands");
+    islands_ = Shared<eng::Mesh>(key + ".islands", [] { return std::make_shared<eng::Mesh>(); });
+    shore_ = Shared<eng::Mesh>(key + ".shallows", [] { return std::make_shared<eng::Mesh>(); });
   }
-  /// Adds the gathered shallows; call once, after the last prop.
+  /// Adds the gathered islands and shallows; call once, after the last prop.
   void Finish() {
-    if (fresh_) mesh_->Changed();
-    auto& shore = AddPart(root_, "Shallows", mesh_, FoamMaterial());
+    if (fresh_) {
+      islands_->name = "Islands";
+      shore_->name = "Shallows";
+    }
+    AddPart(root_, "Islands", islands_, materials::Toy());
+    auto& shore = AddPart(root_, "Shallows", shore_, FoamMaterial());
     shore.castShadows = false;
     shore.receiveShadows = false;
   }
@@ -43,7 +50,7 @@ class Placer {
 
   /// An island whose top is `height` above the sea, with shallows around it.
   void Island(const Vec2& at, const Vec2& halfSize, float height, float yaw = 0, unsigned seed = 1) {
-    Prop("Island", props::Island(halfSize, height, seed), {at.x, kSeaLevel, at.y}, yaw);
+    if (fresh_) islands_->Append(*props::Island(halfSize, height, seed), At({at.x, kSeaLevel, at.y}, eng::Euler(0, yaw, 0)));
     Shore(at, halfSize, yaw);
   }
 
@@ -64,15 +71,15 @@ class Placer {
     Shore(at, halfSize, yaw, 1.2f);
   }
 
-  /// Shallows and foam alone. The first build of a theme gathers them; later ones reuse the mesh.
+  /// Shallows and foam alone, around something placed apart.
   void Shore(const Vec2& at, const Vec2& halfSize, float yaw, float width = 2.2f) {
-    if (fresh_) AddShoreline(*mesh_, at, halfSize, std::min(halfSize.x, halfSize.y), width, yaw);
+    if (fresh_) AddShoreline(*shore_, at, halfSize, std::min(halfSize.x, halfSize.y), width, yaw);
   }
 
  private:
   eng::SceneObject& root_;
-  std::string shore_;
-  std::shared_ptr<eng::Mesh> mesh_;
+  std::shared_ptr<eng::Mesh> islands_;
+  std::shared_ptr<eng::Mesh> shore_;
   bool fresh_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace content {
 eng::SceneObject& BuildBomb(eng::SceneObject& root);
 
 /// A purple tile with the multiplier in raised white figures on top ("x2", "x3", ... "x10"),
-/// 1.0 across and 0.62 thick, tipped toward the camera so that the figures read: 1.1 tall.
+/// 1.0 across and 0.62 thick, tipped toward the camera so that the figures read: 1.0 tall.
 eng::SceneObject& BuildMultiplier(eng::SceneObject& root, int balls);
 
 /// An open silver coil on a dark plate with an orange pad on top, 0.9 across and 0.9 tall.
