@@ -1,10 +1,11 @@
+#include "content/models/buffs/buff_models.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 
 #include "content/models/buffs/bob.h"
-#include "content/models/buffs/buff_models.h"
 #include "content/models/buffs/glyphs.h"
 #include "content/models/effects/particle_effects.h"
 #include "content_fixture.h"
@@ -73,7 +74,8 @@ TEST_F(BuffModelsTest, BurstsPlayAtOnceWhenBuiltOutsideATemplate) {
   }
   engine.RunFor(5.5);
   for (auto* root : {&splash, &burst, &confetti}) {
-    for (auto* system : root->GetComponentsInChildren<eng::ParticleSystem>()) EXPECT_FALSE(system->IsAlive()) << root->name();
+    for (auto* system : root->GetComponentsInChildren<eng::ParticleSystem>())
+      EXPECT_FALSE(system->IsAlive()) << root->name();
   }
 }
 

@@ -29,7 +29,8 @@ TEST_F(LauncherModelsTest, FigureStandsOnItsFeetInTheSideColour) {
   EXPECT_NEAR(box.center().x, -content::kFigureSideStep, 0.1f);
   EXPECT_TRUE(CastsShadows(root));
   int tinted = 0;
-  for (auto* renderer : root.GetComponentsInChildren<eng::MeshRenderer>()) tinted += renderer->tint == content::palette::kRival;
+  for (auto* renderer : root.GetComponentsInChildren<eng::MeshRenderer>())
+    tinted += renderer->tint == content::palette::kRival;
   EXPECT_EQ(tinted, 2);  // shirt and cap; skin and trousers keep their colours
   EXPECT_TRUE(figure.animator && figure.hands && figure.head && figure.leftHand && figure.rightHand);
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "content/models/palette.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

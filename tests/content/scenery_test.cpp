@@ -27,8 +27,9 @@ TEST_F(SceneryTest, FrameHoldsEveryPresetsBlocksAndMeetsThePedestals) {
     EXPECT_NEAR(box.max.x, halfWidth + content::kRimWidth, 1e-3f);
     EXPECT_NEAR(box.max.z, layout.farEdge() + content::kRimWidth, 1e-3f);
     EXPECT_NEAR(box.max.y, -content::kRimDrop, 1e-3f);  // just below the blocks' tops
-    EXPECT_LT(box.min.y, content::kSeaLevel - 0.5f);     // no gap over the troughs
-    eng::RenderBounds pedestals = root.transform().Find("SidePlatforms")->object().GetComponent<eng::MeshRenderer>()->bounds();
+    EXPECT_LT(box.min.y, content::kSeaLevel - 0.5f);    // no gap over the troughs
+    eng::RenderBounds pedestals =
+        root.transform().Find("SidePlatforms")->object().GetComponent<eng::MeshRenderer>()->bounds();
     EXPECT_NEAR(pedestals.max.y, 1, 1e-3f);  // the launchers' height
     EXPECT_LT(pedestals.min.z, -25);
     EXPECT_GT(pedestals.max.z, 9.5f);

@@ -44,8 +44,12 @@ std::vector<Shot> AllShots() {
 
 bool Take(const Shot& shot, const std::filesystem::path& out) {
   eng::Engine engine({});
-  auto& display = engine.Add(std::make_unique<eng::Display>(eng::DisplayConfig{
-      .width = shot.width, .height = shot.height, .resizable = false, .offscreen = true, .samples = 4, .vsync = false}));
+  auto& display = engine.Add(std::make_unique<eng::Display>(eng::DisplayConfig{.width = shot.width,
+                                                                               .height = shot.height,
+                                                                               .resizable = false,
+                                                                               .offscreen = true,
+                                                                               .samples = 4,
+                                                                               .vsync = false}));
   display.Open();
   auto& renderer = engine.Add(std::make_unique<eng::Renderer>(display));
   engine.scenes().Register({"Shot", "", [](eng::Scene&) {}});
@@ -103,7 +107,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> wanted(argv + 2, argv + argc);
   bool ok = true;
   for (const Shot& shot : AllShots()) {
-    if (wanted.empty() || std::find(wanted.begin(), wanted.end(), shot.name) != wanted.end()) ok = Take(shot, out) && ok;
+    if (wanted.empty() || std::find(wanted.begin(), wanted.end(), shot.name) != wanted.end())
+      ok = Take(shot, out) && ok;
   }
   if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "flags") != wanted.end()) ok = WriteFlags(out) && ok;
   return ok ? 0 : 1;

@@ -214,8 +214,8 @@ void BuildLaunchers(eng::Engine& engine) {
 void BuildThrow(eng::Engine& engine) {
   CloseCamera(engine, {0, 7, -10}, {0, 1.6f, 0.5f}, 36);
   content::AddPart(engine.CreateObject("Ground"), "Sand",
-                   eng::MeshBuilder::RoundedBox({14, 1, 6}, 0.3f, 3, content::palette::kSand), content::materials::Toy(),
-                   {0, -0.5f, 0});
+                   eng::MeshBuilder::RoundedBox({14, 1, 6}, 0.3f, 3, content::palette::kSand),
+                   content::materials::Toy(), {0, -0.5f, 0});
   const float moments[] = {0, 0.12f, 0.22f, 0.4f};
   std::vector<eng::Animator*> animators;
   for (int i = 0; i < 4; ++i) {

@@ -35,9 +35,8 @@ std::shared_ptr<eng::Material> Glossy() {
 
 std::shared_ptr<eng::Material> Ball(Side side) {
   const bool player = side == Side::Player;
-  return Shared<eng::Material>(player ? "content.material.ball.player" : "content.material.ball.rival", [&] {
-    return Make(player ? "PlayerBall" : "RivalBall", SideColor(side), 0.8f, 80);
-  });
+  return Shared<eng::Material>(player ? "content.material.ball.player" : "content.material.ball.rival",
+                               [&] { return Make(player ? "PlayerBall" : "RivalBall", SideColor(side), 0.8f, 80); });
 }
 
 std::shared_ptr<eng::Material> UnlitOpaque() {
@@ -68,7 +67,8 @@ std::shared_ptr<eng::Material> BlobShadow() {
 }
 
 std::shared_ptr<eng::Material> Glow() {
-  return Shared<eng::Material>("content.material.glow", [] { return SoftDiscMaterial("Glow", eng::BlendMode::Additive); });
+  return Shared<eng::Material>("content.material.glow",
+                               [] { return SoftDiscMaterial("Glow", eng::BlendMode::Additive); });
 }
 
 std::shared_ptr<eng::Material> SoftParticle() {

@@ -20,7 +20,8 @@ std::vector<OutlinePoint> RoundedOutline(const eng::Vec2& half, float radius, in
   std::vector<OutlinePoint> points;
   for (int corner = 0; corner < 4; ++corner) {
     for (int i = 0; i <= perCorner; ++i) {
-      float angle = (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner)) * eng::kPi * 0.5f;
+      float angle =
+          (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner)) * eng::kPi * 0.5f;
       eng::Vec2 outward(std::cos(angle), std::sin(angle));
       points.push_back({corners[corner] + outward * radius, outward});
     }
@@ -169,7 +170,8 @@ void AddOutlineBand(eng::Mesh& mesh, const eng::Vec2& halfSize, float cornerRadi
   const std::vector<OutlinePoint> outline = RoundedOutline(halfSize, cornerRadius);
   const int columns = static_cast<int>(outline.size());
   eng::MeshBuilder::AddPatch(mesh, columns, rows, [&](float u, float v) {
-    const OutlinePoint& point = outline[static_cast<std::size_t>(std::lround(u * static_cast<float>(columns))) % outline.size()];
+    const OutlinePoint& point =
+        outline[static_cast<std::size_t>(std::lround(u * static_cast<float>(columns))) % outline.size()];
     eng::Vec2 at = point.position + point.outward * (inner + (outer - inner) * v);
     return eng::Vertex{{at.x, y, at.y}, {0, 1, 0}, {u, v}, colorAt(v)};
   });

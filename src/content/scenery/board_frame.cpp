@@ -28,7 +28,8 @@ std::string Key(const char* what, const BoardLayout& layout) {
 }
 
 /// A sand box whose top and foot are at the given heights, centred on (x, z).
-void AddSand(eng::Mesh& mesh, float x, float z, float width, float depth, float top, float radius, const eng::Color& color) {
+void AddSand(eng::Mesh& mesh, float x, float z, float width, float depth, float top, float radius,
+             const eng::Color& color) {
   const float height = top - kFoot;
   mesh.Append(*MeshBuilder::RoundedBox({width, height, depth}, radius, 3, color), At({x, kFoot + height * 0.5f, z}));
 }
@@ -76,8 +77,8 @@ void AddPedestal(eng::Mesh* solid, eng::Mesh* shore, const eng::Vec3& launcher, 
   }
   if (shore) {
     const float rimOuter = edge + direction * kRimWidth;
-    AddShoreline(*shore, {launcher.x, (outer + rimOuter) * 0.5f}, {kPedestalWidth * 0.5f, std::abs(outer - rimOuter) * 0.5f},
-                 0.5f, 3.2f);
+    AddShoreline(*shore, {launcher.x, (outer + rimOuter) * 0.5f},
+                 {kPedestalWidth * 0.5f, std::abs(outer - rimOuter) * 0.5f}, 0.5f, 3.2f);
   }
 }
 
@@ -104,8 +105,8 @@ void BuildBoardFrame(eng::SceneObject& root, const BoardLayout& layout) {
 
 void BuildSidePlatforms(eng::SceneObject& root, const BoardLayout& layout, const eng::Vec3& playerLauncher,
                         const eng::Vec3& rivalLauncher) {
-  const std::string key = Key("platforms", layout) + "." + std::to_string(playerLauncher.z) + "." +
-                          std::to_string(rivalLauncher.z);
+  const std::string key =
+      Key("platforms", layout) + "." + std::to_string(playerLauncher.z) + "." + std::to_string(rivalLauncher.z);
   AddPart(root, "SidePlatforms", PlatformMesh(key, "SidePlatforms", false, layout, playerLauncher, rivalLauncher),
           materials::Toy());
   auto& shore = AddPart(root, "SidePlatformShores",

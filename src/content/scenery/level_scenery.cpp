@@ -50,7 +50,8 @@ class Placer {
 
   /// An island whose top is `height` above the sea, with shallows around it.
   void Island(const Vec2& at, const Vec2& halfSize, float height, float yaw = 0, unsigned seed = 1) {
-    if (fresh_) islands_->Append(*props::Island(halfSize, height, seed), At({at.x, kSeaLevel, at.y}, eng::Euler(0, yaw, 0)));
+    if (fresh_)
+      islands_->Append(*props::Island(halfSize, height, seed), At({at.x, kSeaLevel, at.y}, eng::Euler(0, yaw, 0)));
     Shore(at, halfSize, yaw);
   }
 

@@ -5,8 +5,8 @@
 
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "engine/render/resources/mesh_builder.h"
 #include "engine/render/resources/texture.h"
 

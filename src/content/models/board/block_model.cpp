@@ -1,8 +1,8 @@
 #include "content/models/board/block_model.h"
 
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "engine/engine.h"
 #include "engine/math/random.h"
 

@@ -8,8 +8,8 @@
 #include "content/models/materials.h"
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/resources/mesh_builder.h"
 
@@ -56,7 +56,8 @@ std::shared_ptr<eng::Mesh> BombMesh() {
 
 /// Sparks spraying up from the fuse's tip, over a small bright ember.
 void AddFuseSpark(eng::SceneObject& model, const Vec3& tip) {
-  auto emberMesh = Shared<eng::Mesh>("content.mesh.ember", [] { return MeshBuilder::Sphere(0.06f, 8, 6, palette::kGold); });
+  auto emberMesh =
+      Shared<eng::Mesh>("content.mesh.ember", [] { return MeshBuilder::Sphere(0.06f, 8, 6, palette::kGold); });
   AddPart(model, "Ember", emberMesh, materials::UnlitOpaque(), tip).castShadows = false;
   auto& sparks = AddPivot(model, "Spark", tip).AddComponent<eng::ParticleSystem>();
   sparks.material = materials::Glow();

@@ -110,7 +110,8 @@ void BuildBombBurst(eng::SceneObject& root, Side side) {
   fire.startColorAlt = palette::kFlame;
   fire.drag = 2.5f;
   fire.sizeOverLifetime = eng::Curve::Linear(0, 0.8f, 1, 1.4f);
-  fire.colorOverLifetime = eng::Gradient({{0, eng::Color(1)}, {0.6f, eng::Color(1, 0.7f, 0.5f, 0.9f)}, {1, eng::Color(1, 0.5f, 0.4f, 0)}});
+  fire.colorOverLifetime =
+      eng::Gradient({{0, eng::Color(1)}, {0.6f, eng::Color(1, 0.7f, 0.5f, 0.9f)}, {1, eng::Color(1, 0.5f, 0.4f, 0)}});
 
   auto& smoke = AddBurst(root, "Smoke", 10, {0, 0.8f, 0});
   smoke.shape = eng::ParticleShape::Hemisphere;

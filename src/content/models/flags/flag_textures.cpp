@@ -117,8 +117,18 @@ struct Flag {
 };
 
 constexpr std::array<Flag, 12> kFlags{{
-    {"Lagoon", Lagoon}, {"Coral", Coral}, {"Meadow", Meadow}, {"Dusk", Dusk}, {"Harbor", Harbor}, {"Sandbar", Sandbar},
-    {"Kite", Kite}, {"Tide", Tide}, {"Ember", Ember}, {"Palm", Palm}, {"Split", Split}, {"Berry", Berry},
+    {"Lagoon", Lagoon},
+    {"Coral", Coral},
+    {"Meadow", Meadow},
+    {"Dusk", Dusk},
+    {"Harbor", Harbor},
+    {"Sandbar", Sandbar},
+    {"Kite", Kite},
+    {"Tide", Tide},
+    {"Ember", Ember},
+    {"Palm", Palm},
+    {"Split", Split},
+    {"Berry", Berry},
 }};
 
 int Wrap(int index) {

@@ -48,7 +48,8 @@ void StyleAimLine(eng::LineRenderer& line, Side side) {
   line.alignment = eng::LineAlignment::View;
   line.width = 0.34f;
   line.smoothing = 4;
-  line.color = eng::Gradient({{0, eng::Color(1, 1, 1, 0.95f)}, {0.85f, eng::Color(1, 1, 1, 0.9f)}, {1, eng::Color(1, 1, 1, 0.5f)}});
+  line.color = eng::Gradient(
+      {{0, eng::Color(1, 1, 1, 0.95f)}, {0.85f, eng::Color(1, 1, 1, 0.9f)}, {1, eng::Color(1, 1, 1, 0.5f)}});
 }
 
 }  // namespace content

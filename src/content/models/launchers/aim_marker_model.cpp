@@ -5,8 +5,8 @@
 #include "content/models/materials.h"
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 
 namespace content {
 namespace {
@@ -22,11 +22,13 @@ std::shared_ptr<eng::Mesh> MarkerMesh(float radius) {
     auto white = [](float alpha) { return eng::WithAlpha(palette::kWhite, alpha); };
     // Fill, ring with feathered edges, dot.
     shapes::AddOutlineBand(*mesh, half, radius, -radius, -ring, 0, 1, [&](float v) { return white(0.1f + 0.1f * v); });
-    shapes::AddOutlineBand(*mesh, half, radius, -ring, -ring * 0.7f, 0, 1, [&](float v) { return white(0.2f + 0.75f * v); });
+    shapes::AddOutlineBand(*mesh, half, radius, -ring, -ring * 0.7f, 0, 1,
+                           [&](float v) { return white(0.2f + 0.75f * v); });
     shapes::AddOutlineBand(*mesh, half, radius, -ring * 0.7f, 0, 0, 1, [&](float) { return white(0.95f); });
     shapes::AddOutlineBand(*mesh, half, radius, 0, 0.05f, 0, 1, [&](float v) { return white(0.95f * (1 - v)); });
     shapes::AddOutlineBand(*mesh, {0.2f, 0.2f}, 0.2f, -0.2f, 0, 0.005f, 1, [&](float) { return white(0.95f); });
-    shapes::AddOutlineBand(*mesh, {0.2f, 0.2f}, 0.2f, 0, 0.05f, 0.005f, 1, [&](float v) { return white(0.95f * (1 - v)); });
+    shapes::AddOutlineBand(*mesh, {0.2f, 0.2f}, 0.2f, 0, 0.05f, 0.005f, 1,
+                           [&](float v) { return white(0.95f * (1 - v)); });
     mesh->name = "AimMarker";
     return mesh;
   });

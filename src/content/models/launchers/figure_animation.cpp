@@ -38,8 +38,9 @@ std::shared_ptr<eng::AnimationClip> FigureShotClip() {
     clip->Add("RightHand", Property::Position,
               {{0.55f, 1.45f, -0.65f}, {0.5f, 1.9f, -0.1f}, {0.4f, 1.6f, 0.6f}, {0.15f, 1.0f, 0.5f}, kRightRest});
     // The left hand points at the target, then pulls back as the right comes through.
-    clip->Add("LeftHand", Property::Position,
-              {{-0.42f, 1.15f, 0.4f}, {-0.45f, 1.05f, 0.35f}, {-0.5f, 0.85f, -0.15f}, {-0.48f, 0.76f, -0.05f}, kLeftRest});
+    clip->Add(
+        "LeftHand", Property::Position,
+        {{-0.42f, 1.15f, 0.4f}, {-0.45f, 1.05f, 0.35f}, {-0.5f, 0.85f, -0.15f}, {-0.48f, 0.76f, -0.05f}, kLeftRest});
     // Turned away and leaning back, then into the throw; the head keeps its eyes on the target.
     clip->Add("Torso", Property::Rotation, {{-8, 25, 0}, {-5, 16, 0}, {14, -22, 0}, {8, -10, 0}, {0, 0, 0}});
     clip->Add("Torso/Head", Property::Rotation, {{0, -18, 0}, {0, -12, 0}, {-6, 16, 0}, {-2, 8, 0}, {0, 0, 0}});

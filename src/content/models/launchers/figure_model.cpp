@@ -80,11 +80,13 @@ std::shared_ptr<eng::Mesh> CapMesh() {
       float around = u * 2 * eng::kPi;
       float up = v * eng::kPi * 0.5f;
       Vec3 normal(std::cos(around) * std::cos(up), std::sin(up), std::sin(around) * std::cos(up));
-      return eng::Vertex{Vec3(0, rim, 0) + normal * Vec3(radius, radius * 0.92f, radius), normal, {u, v}, eng::Color(1)};
+      return eng::Vertex{
+          Vec3(0, rim, 0) + normal * Vec3(radius, radius * 0.92f, radius), normal, {u, v}, eng::Color(1)};
     });
     mesh->Append(dome);
     // The peak tips up a little, so that the face shows from above.
-    mesh->Append(*MeshBuilder::Cylinder(0.26f, 0.05f, 16), At({0, rim + 0.02f, 0.25f}, eng::Euler(-12, 0, 0), {1.05f, 1, 0.85f}));
+    mesh->Append(*MeshBuilder::Cylinder(0.26f, 0.05f, 16),
+                 At({0, rim + 0.02f, 0.25f}, eng::Euler(-12, 0, 0), {1.05f, 1, 0.85f}));
     mesh->Append(*MeshBuilder::Sphere(0.06f, 8, 6), At({0, rim + radius * 0.92f, 0}));
     mesh->name = "FigureCap";
     return mesh;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/animation/animator.h"
-#include "engine/render/color.h"
 #include "engine/render/animation/rig.h"
+#include "engine/render/color.h"
 #include "engine/scene/scene_object.h"
 
 namespace content {

@@ -3,8 +3,8 @@
 
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "content/scenery/props/props.h"
 #include "engine/render/resources/mesh_builder.h"
 
@@ -62,8 +62,10 @@ std::shared_ptr<eng::Mesh> BeachHut() {
     }
     mesh->Append(*MeshBuilder::RoundedBox({2.1f, 0.16f, 1.9f}, 0.04f, 1, palette::kWood), At({0, 0.8f, 0}));
     mesh->Append(*MeshBuilder::RoundedBox({1.5f, 1.15f, 1.3f}, 0.06f, 2, palette::kPlank), At({0, 1.45f, 0.1f}));
-    mesh->Append(*MeshBuilder::RoundedBox({0.44f, 0.78f, 0.08f}, 0.04f, 1, palette::kSeaDeep), At({-0.3f, 1.27f, -0.56f}));
-    mesh->Append(*MeshBuilder::RoundedBox({0.36f, 0.32f, 0.08f}, 0.04f, 1, palette::kSeaShallow), At({0.38f, 1.55f, -0.56f}));
+    mesh->Append(*MeshBuilder::RoundedBox({0.44f, 0.78f, 0.08f}, 0.04f, 1, palette::kSeaDeep),
+                 At({-0.3f, 1.27f, -0.56f}));
+    mesh->Append(*MeshBuilder::RoundedBox({0.36f, 0.32f, 0.08f}, 0.04f, 1, palette::kSeaShallow),
+                 At({0.38f, 1.55f, -0.56f}));
     // A four-sided straw roof with a deep overhang.
     mesh->Append(*MeshBuilder::Cone(1.45f, 1.05f, 4, palette::kStraw), At({0, 2.55f, 0.1f}, eng::Euler(0, 45, 0)));
     mesh->Append(*MeshBuilder::Sphere(0.09f, 6, 4, palette::kWoodDark), At({0, 3.1f, 0.1f}));
@@ -74,7 +76,8 @@ std::shared_ptr<eng::Mesh> BeachHut() {
 
 std::shared_ptr<eng::Mesh> BeachUmbrella(const eng::Color& color) {
   const std::string key = "content.mesh.umbrella." + std::to_string(static_cast<int>(color.r * 255)) + "." +
-                          std::to_string(static_cast<int>(color.g * 255)) + "." + std::to_string(static_cast<int>(color.b * 255));
+                          std::to_string(static_cast<int>(color.g * 255)) + "." +
+                          std::to_string(static_cast<int>(color.b * 255));
   return Shared<eng::Mesh>(key, [&] {
     auto mesh = std::make_shared<eng::Mesh>();
     mesh->Append(*MeshBuilder::Cylinder(0.05f, 2.2f, 6, palette::kWhite), At({0, 1.1f, 0}, eng::Euler(0, 0, 8)));

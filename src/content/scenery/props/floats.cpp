@@ -4,8 +4,8 @@
 
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "content/scenery/props/props.h"
 #include "engine/render/resources/mesh_builder.h"
 
@@ -22,7 +22,7 @@ std::string ColorKey(const eng::Color& color) {
 
 // The hull: `kLength` long, widest a little behind the middle, a pointed bow toward +z.
 constexpr float kLength = 3.2f;
-constexpr float kBeam = 0.62f;   // half width
+constexpr float kBeam = 0.62f;  // half width
 constexpr float kFreeboard = 0.45f;
 constexpr float kDraft = 0.5f;
 
@@ -40,7 +40,8 @@ void AddHull(eng::Mesh& mesh, const eng::Color& stripe) {
     const float half = HalfBeam(u);
     const Vec3 at(std::sin(angle) * half, kFreeboard - std::cos(angle) * (kFreeboard + kDraft), z);
     const eng::Color color = std::abs(std::sin(angle)) > 0.93f ? stripe : palette::kWhite;
-    return eng::Vertex{at, glm::normalize(Vec3(std::sin(angle), -std::cos(angle), 0) + Vec3(0, 0, 1e-3f)), {u, v}, color};
+    return eng::Vertex{
+        at, glm::normalize(Vec3(std::sin(angle), -std::cos(angle), 0) + Vec3(0, 0, 1e-3f)), {u, v}, color};
   });
   shell.RecalculateNormals();
   mesh.Append(shell);
@@ -55,7 +56,8 @@ void AddHull(eng::Mesh& mesh, const eng::Color& stripe) {
   eng::Mesh deck;
   MeshBuilder::AddPatch(deck, 16, 1, [&](float u, float v) {
     const float half = HalfBeam(u) * 0.96f;
-    return eng::Vertex{{(v * 2 - 1) * half, kFreeboard - 0.04f, (u - 0.5f) * kLength}, {0, 1, 0}, {u, v}, palette::kWood};
+    return eng::Vertex{
+        {(v * 2 - 1) * half, kFreeboard - 0.04f, (u - 0.5f) * kLength}, {0, 1, 0}, {u, v}, palette::kWood};
   });
   mesh.Append(deck);
 }

@@ -5,8 +5,8 @@
 
 #include "content/models/palette.h"
 #include "content/models/parts.h"
-#include "content/models/shared.h"
 #include "content/models/shapes.h"
+#include "content/models/shared.h"
 #include "content/scenery/props/props.h"
 #include "engine/render/resources/mesh_builder.h"
 
@@ -23,8 +23,8 @@ struct Ring {
   float outside;
   float height;
 };
-constexpr Ring kProfile[] = {{0.3f, -0.9f}, {0.06f, -0.08f}, {-0.04f, 0.16f}, {-0.18f, 0.5f},
-                             {-0.42f, 0.84f}, {-0.7f, 0.97f}, {-1.0f, 1.0f}};
+constexpr Ring kProfile[] = {{0.3f, -0.9f},   {0.06f, -0.08f}, {-0.04f, 0.16f}, {-0.18f, 0.5f},
+                             {-0.42f, 0.84f}, {-0.7f, 0.97f},  {-1.0f, 1.0f}};
 constexpr int kRings = static_cast<int>(std::size(kProfile));
 
 float RingHeight(int ring, float height) { return ring < 2 ? kProfile[ring].height : kProfile[ring].height * height; }
@@ -66,9 +66,14 @@ std::shared_ptr<eng::Mesh> RockCluster(int variant) {
       float yaw;
     };
     const std::vector<Stone> clusters[] = {
-        {{{0, -0.6f, 0}, {1.8f, 2.2f, 1.6f}, 0}, {{0.95f, -0.6f, 0.4f}, {1.1f, 1.3f, 1.0f}, 40}, {{-0.8f, -0.6f, -0.5f}, {0.9f, 1.0f, 0.9f}, 70}},
+        {{{0, -0.6f, 0}, {1.8f, 2.2f, 1.6f}, 0},
+         {{0.95f, -0.6f, 0.4f}, {1.1f, 1.3f, 1.0f}, 40},
+         {{-0.8f, -0.6f, -0.5f}, {0.9f, 1.0f, 0.9f}, 70}},
         {{{0, -0.6f, 0}, {2.2f, 1.7f, 1.7f}, 15}, {{-1.0f, -0.6f, 0.6f}, {0.9f, 1.4f, 0.9f}, 80}},
-        {{{0, -0.6f, 0}, {1.3f, 2.0f, 1.3f}, 30}, {{0.9f, -0.6f, -0.3f}, {1.0f, 1.1f, 1.1f}, 0}, {{-0.7f, -0.6f, 0.7f}, {0.8f, 0.9f, 0.8f}, 50}, {{0.3f, -0.6f, 1.0f}, {0.6f, 0.7f, 0.6f}, 10}},
+        {{{0, -0.6f, 0}, {1.3f, 2.0f, 1.3f}, 30},
+         {{0.9f, -0.6f, -0.3f}, {1.0f, 1.1f, 1.1f}, 0},
+         {{-0.7f, -0.6f, 0.7f}, {0.8f, 0.9f, 0.8f}, 50},
+         {{0.3f, -0.6f, 1.0f}, {0.6f, 0.7f, 0.6f}, 10}},
     };
     auto mesh = std::make_shared<eng::Mesh>();
     unsigned seed = 11u * static_cast<unsigned>(index) + 3u;
