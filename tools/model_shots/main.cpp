@@ -75,7 +75,7 @@ bool WriteFlags(const std::filesystem::path& out) {
   sheet.width = cell * count;
   sheet.height = 80;
   sheet.channels = 4;
-  sheet.pixels.assign(static_cast<std::size_t>(sheet.width * sheet.height * 4), 0);
+  sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4, 0);
   for (std::size_t i = 0; i < sheet.pixels.size(); i += 4) {
     sheet.pixels[i] = 0x2a;
     sheet.pixels[i + 1] = 0x35;
@@ -87,7 +87,8 @@ bool WriteFlags(const std::filesystem::path& out) {
     for (int y = 0; y < flag->height(); ++y) {
       for (int x = 0; x < flag->width(); ++x) {
         const eng::Color c = flag->GetPixel(x, y);
-        auto* p = &sheet.pixels[static_cast<std::size_t>(((8 + y) * sheet.width + index * cell + 7 + x) * 4)];
+        const auto at = static_cast<std::size_t>((8 + y) * sheet.width + index * cell + 7 + x);
+        auto* p = &sheet.pixels[at * 4];
         for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>((c[k] * c.a + p[k] / 255.0f * (1 - c.a)) * 255);
       }
     }
