@@ -1,8 +1,9 @@
 #include "engine/render/display.h"
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -10,6 +11,9 @@
 #include "engine/render/gl/gpu_context.h"
 
 namespace eng {
+namespace {
+constexpr const char* kNoDisplay = "no display: set DISPLAY to a running X server (or run under xvfb-run)";
+}  // namespace
 
 Display::Display(DisplayConfig config) : config_(std::move(config)) {}
 
@@ -23,13 +27,16 @@ Display::~Display() {
 void Display::Open() {
   if (window_) return;
   if (config_.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Without a display server, SDL's drivers print their own complaints before failing: say it once.
+  bool server = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+  if (!config_.offscreen && !server) throw std::runtime_error(kNoDisplay);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("no display: ") + SDL_GetError());
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!config_.offscreen && driver && std::strcmp(driver, "offscreen") == 0) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display: set DISPLAY to a running X server (or run under xvfb-run)");
+    throw std::runtime_error(kNoDisplay);
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -40,8 +47,8 @@ void Display::Open() {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, config_.samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, config_.samples);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (config_.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  auto* window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  config_.width, config_.height, flags);
+  auto* window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                                  config_.height, flags);
   if (!window && config_.samples > 0) {  // some drivers have no multisampled visuals
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
