@@ -11,7 +11,7 @@
 namespace eng {
 class Material;
 }
-namespace packages {
+namespace pkg {
 class SoundAsset;
 }
 
@@ -29,7 +29,7 @@ class Player : public eng::DataAsset {
   std::shared_ptr<eng::Material> playerColorHero;
   std::shared_ptr<eng::Material> playerColorBlock;
   eng::Color colorParticle{1, 1, 1, 1};
-  packages::SoundAsset* clipCollisionBullet = nullptr;
+  pkg::SoundAsset* clipCollisionBullet = nullptr;
   bool loadCountGold = false;
 
   /// The new gold after every change.

@@ -1,7 +1,8 @@
 #include "game/buffs/buff_multiplier.h"
 
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/engine.h"
 #include "game/board/player.h"
@@ -41,7 +42,7 @@ void BuffMultiplier::OnBallCollision(Bullet& ball) {
   int count = static_cast<int>(_multiplier);
   float spread = static_cast<float>(count) * 0.5f;
   TNPlayerController* side = ball.CurrentPlayer();
-  packages::SoundAsset* clip = side && side->currentPlayer ? side->currentPlayer->clipCollisionBullet : nullptr;
+  pkg::SoundAsset* clip = side && side->currentPlayer ? side->currentPlayer->clipCollisionBullet : nullptr;
   auto& random = engine().random();
   for (int i = 0; i < count; ++i) {
     eng::Vec3 at = transform().position() + _localPositionSpawn;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -25,7 +24,9 @@ constexpr int kAttempt = 1;
 /// The share truncated toward zero; not a number (a board without blocks) scores 0.
 int ScoreOf(float share) {
   if (!std::isfinite(share)) return 0;
-  return static_cast<int>(std::clamp(share, 0.0f, static_cast<float>(std::numeric_limits<int>::max() / 2)));
+  // A share is at most 2 (the whole board); the bound only keeps the conversion defined.
+  constexpr float kHighest = 1e9f;
+  return static_cast<int>(std::clamp(share, 0.0f, kHighest));
 }
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "game/weapon/bullet.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -40,7 +41,7 @@ eng::Vec3 RandomUpward() {
 
 void Bullet::OnCreate() { _rb = GetComponent<eng::RigidBody>(); }
 
-void Bullet::Init(TNPlayerController* side, int bounces, bool split, bool boosted, packages::SoundAsset* clip) {
+void Bullet::Init(TNPlayerController* side, int bounces, bool split, bool boosted, pkg::SoundAsset* clip) {
   if (_rb) _rb->SetKinematic(true);
   _currentPlayer = side;
   if (_renderer && side && side->currentPlayer) _renderer->material = side->currentPlayer->playerColorHero;

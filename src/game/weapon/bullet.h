@@ -12,7 +12,7 @@ class RigidBody;
 class SceneObject;
 class TrailRenderer;
 }  // namespace eng
-namespace packages {
+namespace pkg {
 class SoundAsset;
 }
 
@@ -43,7 +43,7 @@ class Bullet : public eng::Component {
   void OnContact(const eng::Contact& contact) override;
 
   /// Arms the ball for a side: kinematic, in the side's colour, waiting for its shot.
-  void Init(TNPlayerController* side, int bounces, bool split, bool boosted, packages::SoundAsset* clip);
+  void Init(TNPlayerController* side, int bounces, bool split, bool boosted, pkg::SoundAsset* clip);
   /// Launches the ball with an impulse of `force` along `direction`; an ended ball stays ended.
   void Shot(const eng::Vec3& direction, float force);
   /// Launches it again along its first direction with its current force (the spring).
@@ -71,7 +71,7 @@ class Bullet : public eng::Component {
 
   StateBullet _currentState = StateBullet::Disable;
   TNPlayerController* _currentPlayer = nullptr;
-  packages::SoundAsset* _clip = nullptr;
+  pkg::SoundAsset* _clip = nullptr;
   eng::Ref<eng::RigidBody> _rb;
   eng::Vec3 _directionShot{0, 0, 1};
   float _force = 0;

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "packages/sound/sound_asset.h"
 
-namespace packages {
+namespace pkg {
 namespace {
 constexpr float kLoopDone = 0.9f;
 }  // namespace
@@ -28,4 +28,4 @@ std::unique_ptr<SoundEffect> Fade::Clone() const {
   return copy;
 }
 
-}  // namespace packages
+}  // namespace pkg

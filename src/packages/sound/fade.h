@@ -3,7 +3,7 @@
 #include "engine/math/curve.h"
 #include "packages/sound/sound_effect.h"
 
-namespace packages {
+namespace pkg {
 
 /// Sets the volume from a curve over the clip's play time (0 to 1), kept between 0 and the
 /// asset's volume. A looping sound keeps the last volume from 90 % of its first pass on, until
@@ -21,4 +21,4 @@ class Fade : public SoundEffect {
   float TimeSound() const;
 };
 
-}  // namespace packages
+}  // namespace pkg

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "packages/sound/sound_manager.h"
 
-namespace packages {
+namespace pkg {
 
 void SoundAsset::Initialize(SoundManager& manager) {
   _soundManager = manager;
@@ -94,4 +94,4 @@ void SoundAsset::ClearUp() {
   for (auto& effect : _effects) effect->tick.Disconnect();
 }
 
-}  // namespace packages
+}  // namespace pkg

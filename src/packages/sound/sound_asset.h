@@ -14,7 +14,7 @@ class SceneObject;
 class Transform;
 }  // namespace eng
 
-namespace packages {
+namespace pkg {
 
 class SoundManager;
 
@@ -55,4 +55,4 @@ class SoundAsset : public eng::DataAsset {
   eng::Ref<eng::SceneObject> _localPoint;
 };
 
-}  // namespace packages
+}  // namespace pkg

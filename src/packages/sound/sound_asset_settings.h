@@ -3,7 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/ref.h"
 
-namespace packages {
+namespace pkg {
 
 /// The kind of a sound: how `SoundAsset::Play` starts it and which mixer group it belongs to.
 enum class SoundAssetType { Music = 0, Effects = 1, UI = 2 };
@@ -36,4 +36,4 @@ struct SoundAssetSettings {
   float MaxDistance() const { return _maxDistence; }
 };
 
-}  // namespace packages
+}  // namespace pkg

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "packages/sound/sound_asset.h"
 
-namespace packages {
+namespace pkg {
 
 void SoundEffect::Initialize(SoundAsset& asset) {
   Asset = &asset;
@@ -15,4 +15,4 @@ void SoundEffect::SetClip(std::shared_ptr<eng::AudioClip> clip) {
   IsCompletedEffect = false;
 }
 
-}  // namespace packages
+}  // namespace pkg

@@ -10,7 +10,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace eng
 
-namespace packages {
+namespace pkg {
 
 class SoundAsset;
 
@@ -38,4 +38,4 @@ class SoundEffect {
   std::shared_ptr<eng::AudioClip> _clip;
 };
 
-}  // namespace packages
+}  // namespace pkg

@@ -5,7 +5,7 @@
 #include "packages/sound/sound_asset.h"
 #include "packages/sound/sound_manager_settings.h"
 
-namespace packages {
+namespace pkg {
 namespace {
 /// The manager of the engine's run.
 struct Stored {
@@ -56,4 +56,4 @@ void SoundManager::LoadAllAssets() {
   _settings = settings.front();
 }
 
-}  // namespace packages
+}  // namespace pkg

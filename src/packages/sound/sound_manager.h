@@ -8,7 +8,7 @@
 #include "engine/scene/event.h"
 #include "packages/sound/sound_asset_settings.h"
 
-namespace packages {
+namespace pkg {
 
 class SoundAsset;
 class SoundManagerSettings;
@@ -42,4 +42,4 @@ class SoundManager : public eng::Component {
   std::shared_ptr<SoundManagerSettings> _settings;
 };
 
-}  // namespace packages
+}  // namespace pkg

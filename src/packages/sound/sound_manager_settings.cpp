@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_mixer.h"
 
-namespace packages {
+namespace pkg {
 namespace {
 const char* ParameterOf(SoundAssetType type) {
   switch (type) {
@@ -36,4 +36,4 @@ void SoundManagerSettings::DisableMixer(SoundAssetType type) {
   if (_globalMixer) _globalMixer->SetFloat(parameter, eng::kSilenceDb);
 }
 
-}  // namespace packages
+}  // namespace pkg

@@ -10,7 +10,7 @@ namespace eng {
 class AudioMixer;
 }
 
-namespace packages {
+namespace pkg {
 
 /// The volume each mixer group returns to, in decibels, when it is switched on.
 struct MixerSettings {
@@ -39,4 +39,4 @@ class SoundManagerSettings : public eng::DataAsset {
   void DisableMixer(SoundAssetType type);
 };
 
-}  // namespace packages
+}  // namespace pkg

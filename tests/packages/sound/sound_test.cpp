@@ -17,8 +17,8 @@
 
 namespace {
 
-using packages::SoundAsset;
-using packages::SoundAssetType;
+using pkg::SoundAsset;
+using pkg::SoundAssetType;
 
 std::shared_ptr<SoundAsset> Asset(const std::string& name, SoundAssetType type, int clips = 1, float seconds = 1) {
   auto asset = std::make_shared<SoundAsset>();
@@ -55,8 +55,8 @@ TEST_F(SoundTest, TheManagerGivesEveryAssetASourceAndSaysWhatIsMissing) {
   auto empty = Asset("Empty", SoundAssetType::Effects, 0);
   Add(click, "Click");
   Add(empty, "Empty");
-  packages::SoundManager::Initialize();
-  auto* manager = packages::SoundManager::Instance();
+  pkg::SoundManager::Initialize();
+  auto* manager = pkg::SoundManager::Instance();
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(Logged(eng::LogLevel::Info, "Sound Manager успешно инициализировался!"));
   EXPECT_TRUE(Logged(eng::LogLevel::Error, "Empty: There are no sounds in the asset!!"));
@@ -70,27 +70,27 @@ TEST_F(SoundTest, TheManagerGivesEveryAssetASourceAndSaysWhatIsMissing) {
   click->Play();
   EXPECT_TRUE(click->IsPlay()) << "sounds play without settings";
 
-  packages::SoundManager::Initialize();
-  EXPECT_EQ(packages::SoundManager::Instance(), manager) << "one manager a run";
+  pkg::SoundManager::Initialize();
+  EXPECT_EQ(pkg::SoundManager::Instance(), manager) << "one manager a run";
 }
 
 TEST_F(SoundTest, OfSeveralSettingsTheFirstIsUsed) {
-  auto first = std::make_shared<packages::SoundManagerSettings>();
+  auto first = std::make_shared<pkg::SoundManagerSettings>();
   first->name = "Main";
   Add(first, "Main");
-  Add(std::make_shared<packages::SoundManagerSettings>(), "Other");
-  packages::SoundManager::Initialize();
-  EXPECT_EQ(packages::SoundManager::Instance()->Settings(), first.get());
+  Add(std::make_shared<pkg::SoundManagerSettings>(), "Other");
+  pkg::SoundManager::Initialize();
+  EXPECT_EQ(pkg::SoundManager::Instance()->Settings(), first.get());
   EXPECT_TRUE(Logged(eng::LogLevel::Warning,
                      "Sound Manager: В проекте несколько настроек звуков! Используются настройки: Main"));
 }
 
 TEST_F(SoundTest, MusicRestartsUnlessItWaitsForTheEnd) {
-  packages::SoundManager::Initialize();
+  pkg::SoundManager::Initialize();
   for (bool wait : {false, true}) {
     auto music = Asset("Music", SoundAssetType::Music, 1, 2);
     music->_settings._waitPlay = wait;
-    packages::SoundManager::Instance()->AddAssets(music);
+    pkg::SoundManager::Instance()->AddAssets(music);
     music->Play();
     engine.RunFor(0.5);
     music->Play();
@@ -107,7 +107,7 @@ TEST_F(SoundTest, ARandomPickFromOneClipIsThatClip) {
   auto shot = Asset("Shot", SoundAssetType::Effects);
   shot->_settings._isRandomSound = true;
   Add(shot, "Shot");
-  packages::SoundManager::Initialize();
+  pkg::SoundManager::Initialize();
   for (int i = 0; i < 5; ++i) {
     shot->Play();
     EXPECT_EQ(shot->Source()->clip, shot->_audioClips[0]);
@@ -118,11 +118,11 @@ TEST_F(SoundTest, AFadeFollowsItsCurveWithinTheVolumeAndALoopKeepsItFromNinetyPe
   auto loop = Asset("Loop", SoundAssetType::Music, 1, 1);
   loop->_settings._isLoop = true;
   loop->_settings._volume = 0.8f;
-  auto fade = std::make_unique<packages::Fade>();
+  auto fade = std::make_unique<pkg::Fade>();
   fade->_fade = eng::Curve::Linear(0, 0, 1, 2);  // rises past the volume at 0.4
   loop->_effects.push_back(std::move(fade));
   Add(loop, "Loop");
-  packages::SoundManager::Initialize();
+  pkg::SoundManager::Initialize();
   loop->Play();
   engine.RunFor(0.25);
   EXPECT_NEAR(loop->Source()->volume, 0.5f, 0.05f);
@@ -138,7 +138,7 @@ TEST_F(SoundTest, AFadeFollowsItsCurveWithinTheVolumeAndALoopKeepsItFromNinetyPe
 }
 
 TEST_F(SoundTest, TheMixerGroupsGoSilentAndComeBack) {
-  auto settings = std::make_shared<packages::SoundManagerSettings>();
+  auto settings = std::make_shared<pkg::SoundManagerSettings>();
   settings->_globalMixer = std::make_shared<eng::AudioMixer>();
   settings->_mixerSettings._defaultVolumeEffects = -6;
   auto& effects = settings->_globalMixer->AddGroup("Effects");
@@ -167,7 +167,7 @@ TEST_F(SoundLevelTest, EffectsLayerUnlessTheyWait) {
   auto waiting = Asset("Waiting", SoundAssetType::Effects);
   waiting->_settings._waitPlay = true;
   for (auto& asset : {once, twice, waiting}) Add(asset, asset->name);
-  packages::SoundManager::Initialize();
+  pkg::SoundManager::Initialize();
 
   once->Play();
   double single = Level();
