@@ -13,28 +13,28 @@ constexpr double kPollSeconds = 0.005;
 
 void QuibDailyRewardInvolved::OnEnable() {
   disabled = false;
-  RegisterWhenReady().Forget();
+  RegisterWhenReady(++generation_).Forget();
 }
 
 void QuibDailyRewardInvolved::OnDisable() {
   disabled = true;
-  UnRegisterWhenReady().Forget();
+  UnRegisterWhenReady(++generation_).Forget();
 }
 
-eng::Task<> QuibDailyRewardInvolved::RegisterWhenReady() {
+eng::Task<> QuibDailyRewardInvolved::RegisterWhenReady(int generation) {
   while (!QuibDailyRewards::HasInstance()) {
     co_await eng::Seconds{kPollSeconds};
-    if (disabled) co_return;
+    if (generation != generation_) co_return;
   }
-  if (disabled) co_return;
+  if (generation != generation_) co_return;
   _initialized = true;
   QuibDailyRewards::Instance()->Register(*this);
 }
 
-eng::Task<> QuibDailyRewardInvolved::UnRegisterWhenReady() {
+eng::Task<> QuibDailyRewardInvolved::UnRegisterWhenReady(int generation) {
   while (!QuibDailyRewards::HasInstance()) {
     co_await eng::Seconds{kPollSeconds};
-    if (!disabled) co_return;
+    if (generation != generation_) co_return;
   }
   QuibDailyRewards::Instance()->UnRegister(*this);
 }
@@ -54,30 +54,30 @@ void QuibDailyRewardInvolved::Setup(QuibDailyRewardSo& reward) {
 
 void QuibDailyRewardsInvolved::OnEnable() {
   disabled = false;
-  RegisterWhenReady().Forget();
+  RegisterWhenReady(++generation_).Forget();
 }
 
 void QuibDailyRewardsInvolved::OnDisable() {
   disabled = true;
   OnDisabled();
-  UnRegisterWhenReady().Forget();
+  UnRegisterWhenReady(++generation_).Forget();
 }
 
-eng::Task<> QuibDailyRewardsInvolved::RegisterWhenReady() {
+eng::Task<> QuibDailyRewardsInvolved::RegisterWhenReady(int generation) {
   while (!QuibDailyRewards::HasInstance()) {
     co_await eng::Seconds{kPollSeconds};
-    if (disabled) co_return;
+    if (generation != generation_) co_return;
   }
-  if (disabled) co_return;
+  if (generation != generation_) co_return;
   QuibDailyRewards::Instance()->Register(*this);
   _initialized = true;
   OnEnabled();
 }
 
-eng::Task<> QuibDailyRewardsInvolved::UnRegisterWhenReady() {
+eng::Task<> QuibDailyRewardsInvolved::UnRegisterWhenReady(int generation) {
   while (!QuibDailyRewards::HasInstance()) {
     co_await eng::Seconds{kPollSeconds};
-    if (!disabled) co_return;
+    if (generation != generation_) co_return;
   }
   QuibDailyRewards::Instance()->UnRegister(*this);
 }

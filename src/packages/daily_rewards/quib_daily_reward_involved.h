@@ -34,11 +34,13 @@ class QuibDailyRewardInvolved : public eng::Component {
 
  private:
   friend class QuibDailyRewardSo;
-  eng::Task<> RegisterWhenReady();
-  eng::Task<> UnRegisterWhenReady();
+  eng::Task<> RegisterWhenReady(int generation);
+  eng::Task<> UnRegisterWhenReady(int generation);
 
   bool _initialized = false;
   bool disabled = false;
+  // Counts enables and disables, so that only the wait of the latest one acts.
+  int generation_ = 0;
   eng::Ref<QuibDailyRewardSo> _rewardSo;
 };
 
@@ -59,11 +61,12 @@ class QuibDailyRewardsInvolved : public eng::Component {
   virtual void OnDisabled() = 0;
 
  private:
-  eng::Task<> RegisterWhenReady();
-  eng::Task<> UnRegisterWhenReady();
+  eng::Task<> RegisterWhenReady(int generation);
+  eng::Task<> UnRegisterWhenReady(int generation);
 
   bool _initialized = false;
   bool disabled = false;
+  int generation_ = 0;
 };
 
 }  // namespace pkg

@@ -247,6 +247,18 @@ TEST_F(DailyRewards, ViewsWaitForTheServiceAndBothViewsOfADayRedraw) {
   EXPECT_EQ(rewards[0]->involveds().size(), 1u);
 }
 
+TEST_F(DailyRewards, AViewEnabledAgainWhileItWaitsRegistersOnce) {
+  auto& view = engine->CreateObject("View").AddComponent<CountingView>();
+  view.SetEnabled(false);
+  view.SetEnabled(true);
+  engine->RunFrames(1);
+  Service();
+  engine->RunFrames(2);
+  EXPECT_TRUE(view.initialized());
+  EXPECT_EQ(view.clears, 1);
+  EXPECT_EQ(rewards[0]->involveds().size(), 1u);
+}
+
 TEST_F(DailyRewards, ListenersHearEverySuccessfulClaim) {
   Service();
   auto& listener = engine->CreateObject("Listener").AddComponent<RecordingListener>();
