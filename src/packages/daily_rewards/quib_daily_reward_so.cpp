@@ -19,6 +19,10 @@ void QuibDailyRewardSo::SetReceived(bool value) {
   _reseived = value;
 }
 
+void QuibDailyRewardSo::Reset() {
+  if (eng::engine().config().platform == eng::PlatformKind::Editor) SetReceived(false);
+}
+
 void QuibDailyRewardSo::Register(QuibDailyRewardInvolved& view) {
   _involveds.emplace_back(view);
   view._rewardSo = this;

@@ -34,6 +34,8 @@ class QuibDailyRewardSo : public eng::DataAsset {
   virtual void GetReward();
   /// Clears the received flag, as at the start of a new pass of the sequence.
   void ResetReceived() { SetReceived(false); }
+  /// The editor's reset of the asset: clears and saves the received flag. Only in the editor.
+  void Reset();
 
   const std::vector<eng::Ref<QuibDailyRewardInvolved>>& involveds() const { return _involveds; }
   std::string ReceivedKey() const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utilities/quib_sprites_util.h"
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/render/resources/render_target.h"
@@ -189,6 +190,12 @@ TEST(IconManagerOnGpu, ResizeScalesWithPointSamplingOnTheGpu) {
   ExpectColor(big->GetPixel(0, 2), {0, 0, 1, 1});
   ExpectColor(big->GetPixel(7, 3), {1, 1, 1, 1});
   EXPECT_EQ(eng::RenderTarget::Active(), nullptr);
+}
+
+TEST(SpritesUtil, ASpriteWithColourTintsWhiteByDefault) {
+  core::QuibSpritesUtil::SpriteWithColor entry;
+  EXPECT_FALSE(entry.sprite);
+  EXPECT_EQ(entry.color, eng::Color(1, 1, 1, 1));
 }
 
 }  // namespace

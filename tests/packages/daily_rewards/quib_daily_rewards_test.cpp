@@ -77,13 +77,14 @@ class DailyRewards : public ::testing::Test {
   }
 
   /// A fresh engine over the same save file, as after a restart.
-  void Start(bool withSettings = true) {
+  void Start(bool withSettings = true, eng::PlatformKind platform = eng::PlatformKind::Android) {
     if (engine) {
       save->Save();
       engine.reset();
     }
     eng::EngineConfig config;
     config.wallClock = [this] { return now; };
+    config.platform = platform;
     engine = std::make_unique<eng::Engine>(std::move(config));
     save = &engine->Add(std::make_unique<eng::SaveData>(data.path() / "save.json"));
     rewards.clear();
@@ -257,6 +258,19 @@ TEST_F(DailyRewards, AViewEnabledAgainWhileItWaitsRegistersOnce) {
   EXPECT_TRUE(view.initialized());
   EXPECT_EQ(view.clears, 1);
   EXPECT_EQ(rewards[0]->involveds().size(), 1u);
+}
+
+TEST_F(DailyRewards, OnlyTheEditorsResetClearsAReceivedFlag) {
+  for (auto platform : {eng::PlatformKind::Android, eng::PlatformKind::Editor}) {
+    Start(true, platform);
+    save->SetBool("quib.pv.days_reward.day_1.received", true);
+    Service();
+    ASSERT_TRUE(rewards[0]->Received());
+    rewards[0]->Reset();
+    const bool editor = platform == eng::PlatformKind::Editor;
+    EXPECT_EQ(rewards[0]->Received(), !editor);
+    EXPECT_EQ(save->GetBool("quib.pv.days_reward.day_1.received"), !editor);
+  }
 }
 
 TEST_F(DailyRewards, ListenersHearEverySuccessfulClaim) {
