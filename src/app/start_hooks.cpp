@@ -2,6 +2,7 @@
 
 #include "core/startup/quib_game_core.h"
 #include "core/ui/quib_ui_manager.h"
+#include "core/ui/quib_user_settings.h"
 #include "game/game_loader.h"
 #include "services/analytics/quib_retention_detector.h"
 
@@ -11,6 +12,7 @@ std::vector<eng::StartHook> StartHooks() {
   using eng::StartPhase;
   std::vector<eng::StartHook> hooks = core::QuibGameCore::StartHooks();
   hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibUiManager::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibUsesGameSettings::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibRetentionDetector::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::GameLoader::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::QuibMobile::RegisterAtStartup});

@@ -6,8 +6,10 @@
 
 namespace core {
 
-/// A one-argument event that content wires or code listens to. Raising calls the listeners in
-/// order; one that throws ends the raise and reaches the caller.
+/// A one-argument event that content wires or code listens to. Listeners wired by content
+/// (`AddPersistentListener`) run first and stay for the event's life; listeners added at run
+/// time run after them, in order, and `RemoveAllListeners` removes only those. One that throws
+/// ends the raise and reaches the caller.
 template <typename T>
 class QuibEventHandle {
  public:
@@ -15,11 +17,25 @@ class QuibEventHandle {
   eng::Connection AddListener(const eng::Object& owner, std::function<void(T)> listener) {
     return event_.Subscribe(owner, std::move(listener));
   }
+  /// A listener as content wires it: not removed by `RemoveAllListeners`.
+  eng::Connection AddPersistentListener(std::function<void(T)> listener) {
+    return persistent_.Subscribe(std::move(listener));
+  }
+  eng::Connection AddPersistentListener(const eng::Object& owner, std::function<void(T)> listener) {
+    return persistent_.Subscribe(owner, std::move(listener));
+  }
+  /// Removes the run-time listeners; those wired by content stay.
   void RemoveAllListeners() { event_.Clear(); }
-  void Invoke(T value) const { event_.Raise(value); }
+  void Invoke(T value) const {
+    persistent_.Raise(value);
+    event_.Raise(value);
+  }
+  /// Run-time listeners only.
   std::size_t listenerCount() const { return event_.size(); }
+  std::size_t persistentListenerCount() const { return persistent_.size(); }
 
  private:
+  eng::Event<T> persistent_;
   eng::Event<T> event_;
 };
 

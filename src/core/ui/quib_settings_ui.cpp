@@ -1,0 +1,46 @@
+#include "core/ui/quib_settings_ui.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+
+namespace core {
+
+void QuibElementUserSetup::InitElement(const std::shared_ptr<QuibUserGameSetup>& setup) {
+  nameSetup->SetText(setup->Name);
+  // Only listeners wired by content hear this first value: the row's own comes after it.
+  toggle->StateToggle(setup->State());
+  eng::Log::Info("Кнопка настроек получачила значение {}", setup->State() ? "True" : "False");
+  currentSetup = setup;
+  Listen();
+}
+
+void QuibElementUserSetup::OnEnable() {
+  if (currentSetup) Listen();
+}
+
+void QuibElementUserSetup::OnDisable() {
+  if (toggle) toggle->handleState.RemoveAllListeners();
+}
+
+void QuibElementUserSetup::Listen() {
+  std::weak_ptr<QuibUserGameSetup> setup = currentSetup;
+  toggle->handleState.AddListener([setup](bool value) {
+    if (auto held = setup.lock()) held->SetState(value);
+  });
+}
+
+void QuibSettingsUi::LoadListSetup() {
+  if (!QuibUsesGameSettings::HasInstance()) return;
+  auto& settings = QuibUsesGameSettings::Instance()->gameSettingsSo;
+  if (!settings) return;
+  for (auto& setup : settings->setups) {
+    if (setup) CreateElement(setup);
+  }
+}
+
+void QuibSettingsUi::CreateElement(const std::shared_ptr<QuibUserGameSetup>& setup) {
+  eng::SceneObject& row = engine().Instantiate(*prefabSetupElement, &contentMenuSetup->transform());
+  row.GetComponent<QuibElementUserSetup>()->InitElement(setup);
+}
+
+}  // namespace core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/scene/transform.h"
+#include "packages/inventory/quib_chest.h"
+#include "packages/inventory/quib_inventory.h"
+#include "packages/inventory/quib_item.h"
+#include "packages/inventory/quib_opening_chests.h"
+
+namespace pkg {
+
+/// Demonstrates the inventory: a grid of 30 cells that gains a random test item each time the S
+/// key goes down.
+class QuibTestInventory : public eng::Component {
+ public:
+  eng::Ref<eng::SceneObject> content;
+  std::shared_ptr<eng::Template> prefab;
+  std::vector<std::shared_ptr<QuibItem>> testItems;
+  std::shared_ptr<eng::Template> panelTools;
+  eng::Ref<eng::SceneObject> toolsContent;
+
+  static constexpr int kCapacity = 30;
+
+  void OnStart() override;
+  void OnFrame() override;
+  /// Moves the tools panel to the cell and shows or hides it.
+  void HideTools(const QuibUiItemWeapons& cell, bool show);
+
+  QuibInventory* inventoryWeapons() { return inventoryWeapons_ ? &*inventoryWeapons_ : nullptr; }
+  eng::SceneObject* spawnPanelTools() const { return spawnPanelTools_.Get(); }
+
+ private:
+  std::optional<QuibInventory> inventoryWeapons_;
+  eng::Ref<eng::SceneObject> spawnPanelTools_;
+};
+
+/// Demonstrates the chest timers: a random chest joins the list each time the A key goes down.
+class QuibTestOpeningChest : public eng::Component {
+ public:
+  std::vector<std::shared_ptr<QuibChest>> chests;
+  eng::Ref<eng::SceneObject> content;
+  std::shared_ptr<eng::Template> prefab;
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  QuibOpeningChests* chestTest() { return chestTest_.get(); }
+
+ private:
+  std::unique_ptr<QuibOpeningChests> chestTest_;
+};
+
+}  // namespace pkg
