@@ -9,6 +9,10 @@ if(QUIB_SANITIZE)
   target_compile_options(quib_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)
   target_link_options(quib_flags INTERFACE -fsanitize=address,undefined)
+  # Executables (tests, the app, the showcase, tools) get a dlclose that keeps libraries mapped,
+  # so LeakSanitizer stays clean with GL open.
+  target_sources(quib_flags INTERFACE
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_dlclose.cpp>)
 endif()
 if(QUIB_TSAN)
   target_compile_options(quib_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
@@ -24,6 +28,15 @@ function(quib_layer)
   target_link_libraries(${L_NAME} PUBLIC quib_flags ${L_DEPS} PRIVATE ${L_LIBS})
 endfunction()
 
+# What every test runs with: no display or sound card needed, and the sanitizers' settings.
+set(QUIB_TEST_ENVIRONMENT
+    SDL_VIDEODRIVER=offscreen
+    ALSOFT_DRIVERS=null
+    QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan_suppressions.txt:halt_on_error=1:second_deadlock_stack=1)
+
 # quib_tests(NAME name DIR dir DEPS targets...): one GoogleTest binary a layer.
 function(quib_tests)
   cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
@@ -36,14 +49,25 @@ function(quib_tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   include(GoogleTest)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
-  # The environment is a list, which gtest_discover_tests would cut at its first ';'. A file read
-  # after the discovered tests gives it to all of them whole.
-  set(environment "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets")
-  if(QUIB_TSAN)
-    list(APPEND environment "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan_suppressions.txt")
-  endif()
-  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
-  file(WRITE ${environment_file}
-       "if(${T_NAME}_TESTS)\n  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
+  quib_test_properties(${T_NAME})
+endfunction()
+
+# Sets the environment of the tests found in a binary, and labels "threads" those whose suite
+# name starts with Threads: they also run under ThreadSanitizer. This runs in ctest after the
+# discovery script has listed the tests; passing a list through gtest_discover_tests' PROPERTIES
+# would split it into separate properties.
+function(quib_test_properties target)
+  string(JOIN ";" environment ${QUIB_TEST_ENVIRONMENT})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${script} "
+if(${target}_TESTS)
+  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT [==[${environment}]==])
+  foreach(test IN LISTS ${target}_TESTS)
+    if(test MATCHES \"^Threads\")
+      set_tests_properties(\${test} PROPERTIES LABELS threads)
+    endif()
+  endforeach()
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -1,49 +1,42 @@
-#include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 #include "app/application.h"
-#include "engine/base/log.h"
-#include "engine/host/data_folder.h"
+#include "app/options.h"
 #include "engine/host/device_query.h"
 #include "engine/host/host.h"
 
-int main(int argc, char** argv) {
-  CLI::App options{"Quib Arena"};
-  double seconds = 0;
-  std::string dataDir;
-  std::string assetsDir = "assets";
-  bool debug = false;
-  bool offscreen = false;
-  options.add_option("--seconds", seconds, "Quit after this many seconds (0: run until closed)");
-  options.add_option("--data", dataDir, "Folder for the save data (default: the user's data folder)");
-  options.add_option("--assets", assetsDir, "Folder of the assets");
-  options.add_flag("--debug", debug, "Run as a debug build");
-  options.add_flag("--offscreen", offscreen, "Draw into a window nobody sees");
-  CLI11_PARSE(options, argc, argv);
+#ifndef QUIB_VERSION
+#define QUIB_VERSION "0.0.0"
+#endif
 
+int main(int argc, char** argv) {
+  auto parsed = app::ParseOptions(argc, argv, QUIB_VERSION);
+  if (!parsed.options) return parsed.exitCode;
+  const app::Options& options = *parsed.options;
   try {
     eng::EngineConfig config;
-    config.dataDir = dataDir.empty() ? eng::DefaultDataFolder() : std::filesystem::path(dataDir);
+    config.dataDir = options.dataDir;
     std::filesystem::create_directories(config.dataDir);
-    config.assetsDir = assetsDir;
-    config.debugBuild = debug;
+    config.assetsDir = app::FindAssets(std::filesystem::read_symlink("/proc/self/exe"));
+    config.debugBuild = options.debug;
+    config.version = QUIB_VERSION;
     config.platform = eng::CurrentPlatform();
     config.device = eng::QueryDevice();
     config.clock = &eng::Host::SteadySeconds;
     app::ApplicationOptions run;
     run.window = true;
-    run.display.offscreen = offscreen;
+    run.display.offscreen = options.offscreen;
+    run.display.width = options.width;
+    run.display.height = options.height;
     app::Application application(std::move(config), run);
     auto& engine = application.engine();
     eng::HostConfig host;
-    if (seconds > 0) {
-      host.clock = [&engine, seconds] {
-        double now = eng::Host::SteadySeconds();
+    if (options.seconds > 0) {
+      host.clock = [&engine, seconds = options.seconds] {
         if (engine.time().realtimeSinceStartup() >= seconds) engine.Quit();
-        return now;
+        return eng::Host::SteadySeconds();
       };
     }
     return eng::Host(engine, host).Run();

@@ -36,7 +36,8 @@ std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
 
 void RegisterResources(eng::Resources& resources, const std::filesystem::path& assetsDir) {
   auto settingsFile = assetsDir / "settings" / "QuibGameSettings.json";
-  resources.AddFactory("QuibGameSettings", [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
+  resources.AddFactory("QuibGameSettings",
+                       [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());

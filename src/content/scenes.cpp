@@ -1,14 +1,13 @@
 #include "content/scenes.h"
 
 #include "content/content.h"
-#include "core/settings/quib_game_settings_so.h"
-#include "core/splash/quib_packet_loader.h"
 #include "content/palette.h"
 #include "content/splash_scene.h"
-#include "engine/render/camera.h"
+#include "core/settings/quib_game_settings_so.h"
+#include "core/splash/quib_packet_loader.h"
 #include "core/startup/quib_loader.h"
-#include "engine/render/camera.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
 #include "game/game_loader.h"
 
 namespace content {

@@ -25,7 +25,8 @@ eng::SceneObject& Canvas(const char* name, int sortOrder) {
   return object;
 }
 
-eng::ui::Image& Disc(eng::Transform& parent, const char* name, Vec2 anchor, Vec2 position, float diameter, eng::Color color) {
+eng::ui::Image& Disc(eng::Transform& parent, const char* name, Vec2 anchor, Vec2 position, float diameter,
+                     eng::Color color) {
   auto& image = Element(name, &parent, anchor, position, {diameter, diameter}).AddComponent<eng::ui::Image>();
   image.color = color;
   image.cornerRadius = diameter / 2;

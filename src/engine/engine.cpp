@@ -67,15 +67,18 @@ void Engine::Frame() {
   scenes_.ProcessPending();
   RunStarts();
   while (time_.NextFixedStep()) {
-    Dispatch(HandlerList::FixedStep, [](Component& c) { c.OnFixedStep(); }, "OnFixedStep");
+    Dispatch(
+        HandlerList::FixedStep, [](Component& c) { c.OnFixedStep(); }, "OnFixedStep");
     for (auto& subsystem : subsystems_) subsystem->FixedStep(Time::kFixedStep);
     scheduler_.RunPhase(ResumePhase::FixedStep);
   }
   time_.EndFixedSteps();
   scheduler_.RunPhase(ResumePhase::Tasks);
-  Dispatch(HandlerList::Frame, [](Component& c) { c.OnFrame(); }, "OnFrame");
+  Dispatch(
+      HandlerList::Frame, [](Component& c) { c.OnFrame(); }, "OnFrame");
   scheduler_.RunPhase(ResumePhase::Routines);
-  Dispatch(HandlerList::LateFrame, [](Component& c) { c.OnLateFrame(); }, "OnLateFrame");
+  Dispatch(
+      HandlerList::LateFrame, [](Component& c) { c.OnLateFrame(); }, "OnLateFrame");
 
   double gameNow = time_.time();
   std::erase_if(delayedDestroy_, [&](DelayedDestroy& delayed) {
@@ -102,7 +105,8 @@ void Engine::RunFor(double seconds) {
 void Engine::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  Dispatch(HandlerList::Pause, [paused](Component& c) { c.OnPause(paused); }, "OnPause");
+  Dispatch(
+      HandlerList::Pause, [paused](Component& c) { c.OnPause(paused); }, "OnPause");
   pausing.Raise(paused);
   for (auto& subsystem : subsystems_) subsystem->Pause(paused);
 }
@@ -110,7 +114,8 @@ void Engine::SetPaused(bool paused) {
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  Dispatch(HandlerList::Quit, [](Component& c) { c.OnQuit(); }, "OnQuit");
+  Dispatch(
+      HandlerList::Quit, [](Component& c) { c.OnQuit(); }, "OnQuit");
   quitting.Raise();
   for (auto& subsystem : subsystems_) subsystem->Quit();
   scenes_.UnloadAll();
@@ -124,9 +129,7 @@ SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
   return object;
 }
 
-SceneObject& Engine::Instantiate(const Template& source, Transform* parent) {
-  return Build(source, parent, nullptr);
-}
+SceneObject& Engine::Instantiate(const Template& source, Transform* parent) { return Build(source, parent, nullptr); }
 
 SceneObject& Engine::Instantiate(const Template& source, const Vec3& position, const Quat& rotation,
                                  Transform* parent) {

@@ -27,15 +27,29 @@ namespace eng {
 enum class PlatformKind { Android, IPhone, Editor, Desktop };
 
 /// The phases at which start hooks run, earliest first.
-enum class StartPhase { SubsystemRegistration, AfterAssembliesLoaded, BeforeSplashScreen, BeforeSceneLoad, AfterSceneLoad };
+enum class StartPhase {
+  SubsystemRegistration,
+  AfterAssembliesLoaded,
+  BeforeSplashScreen,
+  BeforeSceneLoad,
+  AfterSceneLoad
+};
 
 struct StartHook {
   StartPhase phase;
   std::function<void()> run;
 };
 
+/// The engine's category of a device; laptops and tablets count as desktops.
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+/// The rendering interface in use; none until a graphics context has been asked.
+enum class GraphicsApi { None, OpenGLES3 };
+/// How far textures whose sides are not powers of two are supported.
+enum class NpotSupport { None, Restricted, Full };
+
 /// Facts about the device, injected so that tests and tools can pretend.
 struct DeviceInfo {
+  DeviceType deviceType = DeviceType::Desktop;
   std::string model = "desktop";
   std::string name = "desktop";
   std::string operatingSystem = "Linux";
@@ -49,6 +63,27 @@ struct DeviceInfo {
   int graphicsShaderLevel = 30;
   std::string graphicsDeviceVersion = "unknown";
   int maxTextureSize = 0;
+  // What the graphics context can do; `QueryGraphics` fills these.
+  GraphicsApi graphicsApi = GraphicsApi::None;
+  /// PCI identifiers of the graphics device; 0 when unknown.
+  int graphicsDeviceId = 0;
+  int graphicsDeviceVendorId = 0;
+  bool graphicsMultiThreaded = false;
+  int supportedRenderTargetCount = 0;
+  NpotSupport npotSupport = NpotSupport::None;
+  bool supportsInstancing = false;
+  bool supportsShadows = false;
+  bool supportsRawShadowDepthSampling = false;
+  bool supportsComputeShaders = false;
+  bool supports2DArrayTextures = false;
+  bool supports3DTextures = false;
+  bool supportsMotionVectors = false;
+  bool supportsSparseTextures = false;
+  // Sensors and outputs.
+  bool supportsAudio = false;
+  bool supportsVibration = false;
+  bool supportsGyroscope = false;
+  bool supportsLocationService = false;
   int screenWidth = 540;
   int screenHeight = 960;
   float screenDpi = 160;
@@ -126,6 +161,10 @@ class Engine {
   /// Runs frames until `seconds` of simulated unscaled time have passed or quit was asked.
   void RunFor(double seconds);
   void RunFrames(int count);
+
+  /// Frames a second the host loop should aim for; -1 leaves it to the host.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
@@ -220,6 +259,7 @@ class Engine {
   double simulatedNow_ = 0;
   double startClock_ = 0;  // an injected clock need not start at zero
   double lastClock_ = 0;
+  int targetFrameRate_ = -1;
   bool paused_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;

@@ -69,7 +69,9 @@ std::string GameLoader::GetSceneForLevelId(int level) const {
   return (*scenes)[static_cast<std::size_t>(index)];
 }
 
-void GameLoader::LoadCurrentLevel(std::function<void()> callback) { LoadingLevel(CurrentUserGameLevel(), std::move(callback)); }
+void GameLoader::LoadCurrentLevel(std::function<void()> callback) {
+  LoadingLevel(CurrentUserGameLevel(), std::move(callback));
+}
 
 void GameLoader::RestartCurrentLevel() {
   CurrentUserGameLevelAttempt(CurrentUserGameLevelAttempt() + 1);
@@ -85,14 +87,16 @@ void GameLoader::LoadNexLevel() {
 void GameLoader::LoadingLevel(int level, std::function<void()> callback) {
   const auto* scenes = GameScenes();
   if (!scenes || scenes->empty()) {
-    core::QuibLog::LogError(kSystem, "the settings list no game scenes (gameScenes is empty), so no game scene can load");
+    core::QuibLog::LogError(kSystem,
+                            "the settings list no game scenes (gameScenes is empty), so no game scene can load");
     return;
   }
   std::string gameScene = GetSceneForLevelId(level);
   auto& build = eng::engine().scenes();
   for (std::string_view needed : {std::string_view(gameScene), LoadingBetweenLevelsScene}) {
     if (!build.InBuild(needed)) {
-      core::QuibLog::LogError(kSystem, fmt::format("scene '{}' (for scene level {}) is not in the build list", needed, level));
+      core::QuibLog::LogError(kSystem,
+                              fmt::format("scene '{}' (for scene level {}) is not in the build list", needed, level));
       return;
     }
   }

@@ -17,8 +17,7 @@ eng::SaveData& Save() { return eng::engine().Get<eng::SaveData>(); }
 
 int LevelsBoard::AddClamped(int value, int amount) {
   long long sum = static_cast<long long>(value) + amount;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void LevelsBoard::CurrentLevelPlayer(int index) {
@@ -85,31 +84,31 @@ void LevelsBoard::RemoveMoney(int amount) {
   if (_money >= amount) Money(_money - amount);
 }
 
-eng::Connection LevelsBoard::AddListenerUpdateCurrentLevel(std::function<void(const Level&)> listener) {
+eng::Connection LevelsBoard::AddListenerUpdateCurrentLevel(const std::function<void(const Level&)>& listener) {
   auto connection = OnUpdateCurrentLevel.Subscribe(listener);
   listener(_currentLevel);
   return connection;
 }
 
-eng::Connection LevelsBoard::AddListenerUpdateCurrentExperience(std::function<void(int)> listener) {
+eng::Connection LevelsBoard::AddListenerUpdateCurrentExperience(const std::function<void(int)>& listener) {
   auto connection = OnUpdatePlayerExperience.Subscribe(listener);
   listener(_currentExperiencePlayer);
   return connection;
 }
 
-eng::Connection LevelsBoard::AddListenerUpdateNextLevel(std::function<void(const Level&)> listener) {
+eng::Connection LevelsBoard::AddListenerUpdateNextLevel(const std::function<void(const Level&)>& listener) {
   auto connection = OnUpdataNextLevel.Subscribe(listener);
   listener(_nextLevelPlayer);
   return connection;
 }
 
-eng::Connection LevelsBoard::AddListenerUpdateProgress(std::function<void(float)> listener) {
+eng::Connection LevelsBoard::AddListenerUpdateProgress(const std::function<void(float)>& listener) {
   auto connection = OnUpdateProgressLevel.Subscribe(listener);
   listener(_progressLevel);
   return connection;
 }
 
-eng::Connection LevelsBoard::AddListenerUpdateMoney(std::function<void(int)> listener) {
+eng::Connection LevelsBoard::AddListenerUpdateMoney(const std::function<void(int)>& listener) {
   auto connection = UpdateCountMoney.Subscribe(listener);
   listener(_money);
   return connection;

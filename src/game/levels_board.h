@@ -59,11 +59,11 @@ class LevelsBoard : public eng::DataAsset {
   bool HaveNextLevel() const { return _currentLevelPlayer < static_cast<int>(_levels.size()) - 1; }
 
   // Each adds the listener, then calls it at once with the current value.
-  eng::Connection AddListenerUpdateCurrentLevel(std::function<void(const Level&)> listener);
-  eng::Connection AddListenerUpdateCurrentExperience(std::function<void(int)> listener);
-  eng::Connection AddListenerUpdateNextLevel(std::function<void(const Level&)> listener);
-  eng::Connection AddListenerUpdateProgress(std::function<void(float)> listener);
-  eng::Connection AddListenerUpdateMoney(std::function<void(int)> listener);
+  eng::Connection AddListenerUpdateCurrentLevel(const std::function<void(const Level&)>& listener);
+  eng::Connection AddListenerUpdateCurrentExperience(const std::function<void(int)>& listener);
+  eng::Connection AddListenerUpdateNextLevel(const std::function<void(const Level&)>& listener);
+  eng::Connection AddListenerUpdateProgress(const std::function<void(float)>& listener);
+  eng::Connection AddListenerUpdateMoney(const std::function<void(int)>& listener);
 
   /// Adds without overflow, saturating at the ends of int.
   static int AddClamped(int value, int amount);

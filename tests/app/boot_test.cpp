@@ -5,9 +5,9 @@
 #include "app/application.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/splash/quib_splash_screen.h"
-#include "engine/render/camera.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
+#include "engine/render/camera.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -70,9 +70,13 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   }
 
   // Each state polled once a frame; `LoadingSaveLoad` passes within the frame it begins.
-  std::vector<State> expected{State::WaitSplash, State::LoadingAnalytics, State::LoadingDebugUi,
-                              State::LoadingAdditionalSystems, State::LoadingExternalPackages,
-                              State::LoadedCore, State::LoadedGame};
+  std::vector<State> expected{State::WaitSplash,
+                              State::LoadingAnalytics,
+                              State::LoadingDebugUi,
+                              State::LoadingAdditionalSystems,
+                              State::LoadingExternalPackages,
+                              State::LoadedCore,
+                              State::LoadedGame};
   EXPECT_EQ(states, expected);
   EXPECT_TRUE(splashWasActive);
   EXPECT_FLOAT_EQ(paintedColor.g, 0xdb / 255.0f);  // the splash colour of the settings

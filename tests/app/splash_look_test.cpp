@@ -38,7 +38,8 @@ TEST(SplashLook, ShowsTheSeaTheTitleAndTheProgressLine) {
       if (splash && splash->textLoaded->text() == "Загрузка завершена!") break;
     }
     pixels = eng::ScreenCapture::ReadPixels(0, 0, 540, 960);
-    if (const char* shots = std::getenv("QUIB_SHOTS")) eng::ScreenCapture::WritePng(std::filesystem::path(shots) / "splash.png");
+    if (const char* shots = std::getenv("QUIB_SHOTS"))
+      eng::ScreenCapture::WritePng(std::filesystem::path(shots) / "splash.png");
   };
   auto captured = capture();
   for (int frame = 0; frame < 120 && pixels.empty(); ++frame) engine.Frame();

@@ -41,8 +41,9 @@ TEST(Bootstrap, HooksAndTheBootSceneBuildTheFrameworkOnce) {
   EXPECT_TRUE(run.log.ErrorContains("QuibGameCore Instance null"));
   run.engine.Boot(hooks);
   EXPECT_TRUE(checkedEarliest);
-  EXPECT_EQ(seen, (std::vector<std::string>{"[Quib] Quib.QuibCore.Scripts.QuibAsync.Threads.QuibMainThreadDispatcherPlayMode",
-                                            "[Quib] Quib.QuibCore.Scripts.QuibUpdateLoop"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"[Quib] Quib.QuibCore.Scripts.QuibAsync.Threads.QuibMainThreadDispatcherPlayMode",
+                                      "[Quib] Quib.QuibCore.Scripts.QuibUpdateLoop"}));
   EXPECT_EQ(QuibGameCore::State(), CoreState::LoadedWaitSystems);
   EXPECT_EQ(ChildNames(*core::QuibRootForSingletons::Instance()).size(), 6u);
 

@@ -41,7 +41,8 @@ TEST_F(Coroutines, TheQueueRunsRoutinesOneAfterAnotherPastAFailure) {
   QuibCoroutine::AddCoroutineToQueue(Step("broken", 1, true));
   QuibCoroutine::AddCoroutineToQueue(Step("last", 1));
   run.engine.RunFrames(10);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first starts", "first ends", "broken starts", "last starts", "last ends"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"first starts", "first ends", "broken starts", "last starts", "last ends"}));
   EXPECT_TRUE(run.log.ErrorContains("broken failed"));
 }
 
@@ -67,8 +68,10 @@ TEST_F(Coroutines, DelayedActionsWaitForScaledTime) {
 TEST_F(Coroutines, TheAsyncLoaderHandsOverACopyOrWarns) {
   run.engine.resources().Add("Box", std::make_shared<eng::Template>("Box", [](eng::SceneObject&) {}));
   std::vector<eng::SceneObject*> received;
-  core::QuibAsyncLoader::LoadResourceAsync<eng::SceneObject>("Box", [&](eng::SceneObject* made) { received.push_back(made); });
-  core::QuibAsyncLoader::LoadResourceAsync<eng::SceneObject>("Nothing", [&](eng::SceneObject* made) { received.push_back(made); });
+  core::QuibAsyncLoader::LoadResourceAsync<eng::SceneObject>("Box",
+                                                             [&](eng::SceneObject* made) { received.push_back(made); });
+  core::QuibAsyncLoader::LoadResourceAsync<eng::SceneObject>("Nothing",
+                                                             [&](eng::SceneObject* made) { received.push_back(made); });
   EXPECT_TRUE(received.empty());
   run.engine.RunFrames(2);
   ASSERT_EQ(received.size(), 2u);

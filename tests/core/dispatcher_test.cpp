@@ -27,7 +27,8 @@ class ThreadsDispatcher : public ::testing::Test {
 TEST_F(ThreadsDispatcher, ActionsFromWorkersRunOnTheMainThreadInOrder) {
   dispatcher->Enqueue([&] { calls.push_back("main before"); });
   std::thread worker([&] {
-    for (int i = 0; i < 3; ++i) dispatcher->Enqueue([&, i] { calls.push_back(OnMain() ? "main " + std::to_string(i) : "worker"); });
+    for (int i = 0; i < 3; ++i)
+      dispatcher->Enqueue([&, i] { calls.push_back(OnMain() ? "main " + std::to_string(i) : "worker"); });
   });
   worker.join();
   EXPECT_TRUE(calls.empty());
@@ -108,7 +109,9 @@ TEST_F(ThreadsDispatcher, ARoutineFromAWorkerBelongsToTheDispatcher) {
 struct ResumeOnWorker {
   std::thread* worker;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> handle) { *worker = std::thread([handle] { handle.resume(); }); }
+  void await_suspend(std::coroutine_handle<> handle) {
+    *worker = std::thread([handle] { handle.resume(); });
+  }
   void await_resume() const noexcept {}
 };
 

@@ -5,11 +5,11 @@
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/splash/quib_splash_screen.h"
-#include "engine/render/camera.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
 #include "core/ui/quib_ui_manager.h"
 #include "engine/input/haptics.h"
+#include "engine/render/camera.h"
 #include "platform/services/services.h"
 #include "services/analytics/quib_analytics_application.h"
 #include "support/engine_run.h"
@@ -42,7 +42,9 @@ class Loader : public ::testing::Test {
   }
   eng::EngineConfig WallClockConfig() {
     eng::EngineConfig config;
-    config.wallClock = [this] { return std::chrono::system_clock::time_point(std::chrono::hours(500000)) + wallElapsed; };
+    config.wallClock = [this] {
+      return std::chrono::system_clock::time_point(std::chrono::hours(500000)) + wallElapsed;
+    };
     return config;
   }
   void Boot() {
@@ -78,7 +80,8 @@ TEST_F(Loader, WithoutPacketsItSaysLoadingOnceAndGoesOnAMillisecondLater) {
   settings->splashScreenColor = {0.2f, 0.8f, 0.9f, 1};
   Register([this](auto& lists) {
     lists.SystemsInitializeFuncListFirstPriority.Add([this] {
-      QuibLoader::AddProgressReceiver(*core::QuibGameCore::Instance(), [this](const std::string& text) { received.push_back(text); });
+      QuibLoader::AddProgressReceiver(*core::QuibGameCore::Instance(),
+                                      [this](const std::string& text) { received.push_back(text); });
     });
   });
   Boot();
@@ -99,7 +102,8 @@ TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
   };
   Register([this](auto& lists) {
     lists.AnalyticsInitializeFuncList.Add([this] { return std::make_shared<Provider>(calls); });
-    lists.AnalyticsInitializeFuncList.Add([]() -> std::shared_ptr<svc::IAnalyticsProvider> { throw std::runtime_error("no provider"); });
+    lists.AnalyticsInitializeFuncList.Add(
+        []() -> std::shared_ptr<svc::IAnalyticsProvider> { throw std::runtime_error("no provider"); });
     lists.AfterAnalyticsInitializeFuncList.Add([this] { calls.push_back("after"); });
   });
   Boot();
@@ -120,7 +124,9 @@ TEST_F(Loader, AnalyticsOnStartsTheProviders) {
     std::vector<std::string>& calls;
   };
   settings->quibAnalyticsEnabled = true;
-  Register([this](auto& lists) { lists.AnalyticsInitializeFuncList.Add([this] { return std::make_shared<Provider>(calls); }); });
+  Register([this](auto& lists) {
+    lists.AnalyticsInitializeFuncList.Add([this] { return std::make_shared<Provider>(calls); });
+  });
   Boot();
   RunUntil(State::LoadingDebugUi);
   EXPECT_EQ(calls, std::vector<std::string>{"started with consent"});
@@ -129,17 +135,22 @@ TEST_F(Loader, AnalyticsOnStartsTheProviders) {
 TEST_F(Loader, AFailingSystemIsLoggedAndTheListsRunAFrameApart) {
   Register([this](auto& lists) {
     lists.SystemsInitializeFuncListFirstPriority.Add([] { throw std::runtime_error("first failed"); });
-    lists.SystemsInitializeFuncListFirstPriority.Add([this] { calls.push_back("first " + std::to_string(eng::engine().time().frameCount())); });
-    lists.SystemsInitializeFuncList.Add([this] { calls.push_back("normal " + std::to_string(eng::engine().time().frameCount())); });
-    lists.SystemsInitializeFuncListLastPriority.Add([this] { calls.push_back("last " + std::to_string(eng::engine().time().frameCount())); });
-    lists.SystemsInitializeFuncListInGameSystems.Add([this] { calls.push_back("game " + std::to_string(eng::engine().time().frameCount())); });
+    lists.SystemsInitializeFuncListFirstPriority.Add(
+        [this] { calls.push_back("first " + std::to_string(eng::engine().time().frameCount())); });
+    lists.SystemsInitializeFuncList.Add(
+        [this] { calls.push_back("normal " + std::to_string(eng::engine().time().frameCount())); });
+    lists.SystemsInitializeFuncListLastPriority.Add(
+        [this] { calls.push_back("last " + std::to_string(eng::engine().time().frameCount())); });
+    lists.SystemsInitializeFuncListInGameSystems.Add(
+        [this] { calls.push_back("game " + std::to_string(eng::engine().time().frameCount())); });
   });
   Boot();
   RunUntil(State::LoadingExternalPackages);
   ASSERT_EQ(calls.size(), 4u);
   int first = std::stoi(calls[0].substr(6));
-  EXPECT_EQ(calls, (std::vector<std::string>{"first " + std::to_string(first), "normal " + std::to_string(first + 1),
-                                             "last " + std::to_string(first + 2), "game " + std::to_string(first + 3)}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"first " + std::to_string(first), "normal " + std::to_string(first + 1),
+                                      "last " + std::to_string(first + 2), "game " + std::to_string(first + 3)}));
   EXPECT_TRUE(run.log.ErrorContains("first failed"));
 }
 
@@ -186,7 +197,9 @@ TEST_F(Loader, TheSplashStaysAtLeastTwoTenthsOfASecondOfWallClock) {
   wallElapsed = std::chrono::milliseconds(50);
   RunUntil(State::LoadedGame);
   EXPECT_TRUE(gameCalledBack);
-  auto splashOpen = [] { return core::QuibSceneManager::GetSceneIfOpen(core::QuibGameSettingsSo::SplashScreenSceneName) != nullptr; };
+  auto splashOpen = [] {
+    return core::QuibSceneManager::GetSceneIfOpen(core::QuibGameSettingsSo::SplashScreenSceneName) != nullptr;
+  };
   run.engine.RunFor(0.13);
   EXPECT_TRUE(splashOpen());
   run.engine.RunFor(0.05);
@@ -256,7 +269,8 @@ TEST_F(Packets, ProgressReachesTheLoaderAndFeedbackCanBeOff) {
   packets->enabledFeedback = false;
   packets->LoadPacket();
   run.engine.RunFor(0.5);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Проверка обновлений...", "Data... 50%", "Data... 100%", "Загрузка завершена!"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Проверка обновлений...", "Data... 50%", "Data... 100%", "Загрузка завершена!"}));
   EXPECT_TRUE(data->Loaded());
   EXPECT_EQ(data->handleProgress.listenerCount(), 0u);
   EXPECT_EQ(haptics->playedCount(), 0);

@@ -39,7 +39,8 @@ TEST_F(SceneManager, RequestsForOneNameShareOneLoadAndKeepTheirOrder) {
 TEST_F(SceneManager, AnOpenSceneAnswersAtOnceOnlyWhenAsked) {
   QuibSceneManager::LoadAdditively("A");
   run.engine.Frame();
-  QuibSceneManager::LoadAdditively("A", [&](eng::Scene&) { calls.push_back("open"); }, true);
+  QuibSceneManager::LoadAdditively(
+      "A", [&](eng::Scene&) { calls.push_back("open"); }, true);
   EXPECT_EQ(calls, std::vector<std::string>{"open"});
   QuibSceneManager::LoadAdditively("A");
   run.engine.Frame();
@@ -109,9 +110,11 @@ TEST_F(SceneManager, ANameOutsideTheBuildIsNotLeftPending) {
 }
 
 TEST_F(SceneManager, RelaysTheEnginesNotifications) {
-  QuibSceneManager::SceneLoadCompleted().Subscribe([&](const std::string& name, eng::LoadMode) { calls.push_back("+" + name); });
+  QuibSceneManager::SceneLoadCompleted().Subscribe(
+      [&](const std::string& name, eng::LoadMode) { calls.push_back("+" + name); });
   QuibSceneManager::SceneUnloadCompleted().Subscribe([&](const std::string& name) { calls.push_back("-" + name); });
-  QuibSceneManager::ActiveSceneChanged().Subscribe([&](eng::Scene*, eng::Scene* next) { calls.push_back("*" + next->name()); });
+  QuibSceneManager::ActiveSceneChanged().Subscribe(
+      [&](eng::Scene*, eng::Scene* next) { calls.push_back("*" + next->name()); });
   QuibSceneManager::LoadAdditively("A", [](eng::Scene& scene) { eng::engine().scenes().SetActive(scene); });
   run.engine.Frame();
   QuibSceneManager::Unload("A");

@@ -17,7 +17,8 @@ using core::QuibGameSettingsSo;
 TEST(QuibGameSettingsSo, GetUrlPairsKeysWithLinks) {
   QuibGameSettingsSo so;
   so.urlTikTok = "https://example.com/clips";
-  EXPECT_EQ(so.GetUrl(QuibGameSettingsSo::UrlType::TicTok), (std::pair<std::string, std::string>{"quib.url.tiktok", so.urlTikTok}));
+  EXPECT_EQ(so.GetUrl(QuibGameSettingsSo::UrlType::TicTok),
+            (std::pair<std::string, std::string>{"quib.url.tiktok", so.urlTikTok}));
   EXPECT_EQ(so.GetUrl(static_cast<QuibGameSettingsSo::UrlType>(8)).first, "quib.url.site");
   // A new asset has only the two debug-build consoles on, and no game prefix.
   EXPECT_TRUE(so.debugConsoleInDebug && so.fpsConsoleInDebug);
@@ -56,7 +57,8 @@ TEST(QuibGameSettingsSo, BadFilesNameTheFileTheKeyAndTheExpectation) {
       QuibGameSettingsSo::LoadFromFile(file);
       ADD_FAILURE() << "accepted " << (c.content ? c.content : "a missing file");
     } catch (const core::AssetError& e) {
-      for (const char* mention : c.mentions) EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+      for (const char* mention : c.mentions)
+        EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
     }
   }
 }
@@ -71,7 +73,8 @@ TEST_F(SettingsSingleton, AMissingAssetGivesItsErrorLine) {
   QuibGameSettings::InstantiateSingleton(true);
   run.engine.Frame();
   EXPECT_EQ(QuibGameSettings::Instance()->quibGameSettingsSo, nullptr);
-  EXPECT_EQ(run.log.errors, std::vector<std::string>{"<color=red>[QuibGameSettings] QuibSettings Not Loaded == null</color>"});
+  EXPECT_EQ(run.log.errors,
+            std::vector<std::string>{"<color=red>[QuibGameSettings] QuibSettings Not Loaded == null</color>"});
 }
 
 TEST_F(SettingsSingleton, AMalformedAssetGivesTheReasonAndThenTheMissingLine) {

@@ -94,8 +94,9 @@ TEST(QuibLog, ErrorsCarryColourAndSystemAndTheRestIsSilent) {
   core::QuibLog::LogError("blue", "", "");
   core::QuibLog::Log("system", "message");
   core::QuibLog::LogWarning("orange", "system", "message");
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"<color=red>[QuibGameSettings] QuibSettings Not Loaded == null</color>",
-                                                  "<color=blue>[] </color>"}));
+  EXPECT_EQ(log.errors,
+            (std::vector<std::string>{"<color=red>[QuibGameSettings] QuibSettings Not Loaded == null</color>",
+                                      "<color=blue>[] </color>"}));
   EXPECT_TRUE(log.warnings.empty());
   EXPECT_TRUE(log.infos.empty());
 }

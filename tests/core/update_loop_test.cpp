@@ -46,8 +46,8 @@ TEST_F(UpdateLoop, CompactionMovesTheLastLiveEntryIntoFreedSlots) {
     std::vector<const char*> disabled;
     std::vector<std::string> left;
   };
-  for (const Case& c : {Case{{"B"}, {"A", "C"}}, Case{{"A", "C"}, {"B"}}, Case{{"C"}, {"A", "B"}},
-                        Case{{"A", "B", "C"}, {}}}) {
+  for (const Case& c :
+       {Case{{"B"}, {"A", "C"}}, Case{{"A", "C"}, {"B"}}, Case{{"C"}, {"A", "B"}}, Case{{"A", "B", "C"}, {}}}) {
     std::map<std::string, QuibTestUpdate*> made;
     for (const char* name : {"A", "B", "C"}) made[name] = &Make(name);
     for (const char* name : c.disabled) made[name]->SetEnabled(false);
@@ -108,7 +108,7 @@ TEST_F(UpdateLoop, CallsOfOnePassFollowWhatTheEarlierOnesDid) {
     first.act = nullptr;
   };
   run.engine.Frame();
-  EXPECT_EQ(disabled.i, 2);      // called in the pass that disabled it
+  EXPECT_EQ(disabled.i, 2);       // called in the pass that disabled it
   EXPECT_EQ(enabledLater->i, 0);  // first called in the next frame
   run.engine.Frame();
   EXPECT_EQ(disabled.i, 2);

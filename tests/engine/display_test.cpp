@@ -1,8 +1,9 @@
+#include "engine/render/display.h"
+
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/render/display.h"
 
 TEST(Display, OpensOffscreenAndClears) {
   eng::Engine engine({});

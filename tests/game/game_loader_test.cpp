@@ -1,9 +1,10 @@
+#include "game/game_loader.h"
+
 #include <gtest/gtest.h>
 
 #include "core/scenes/quib_scene_manager.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/startup/quib_loader.h"
-#include "game/game_loader.h"
 #include "support/engine_run.h"
 
 namespace {
@@ -21,7 +22,8 @@ class GameLoaderTest : public ::testing::Test {
     settings->gameScenes = {"Level1", "Level2", "Level3"};
     run.engine.resources().Add("QuibGameSettings", settings);
     core::QuibSceneManager::Init();
-    core::QuibSceneManager::SceneUnloadCompleted().Subscribe([this](const std::string& name) { calls.push_back("unloaded " + name); });
+    core::QuibSceneManager::SceneUnloadCompleted().Subscribe(
+        [this](const std::string& name) { calls.push_back("unloaded " + name); });
     run.Open();
     core::QuibGameSettings::InstantiateSingleton(true);
     run.engine.Frame();  // the settings singleton starts and loads the asset

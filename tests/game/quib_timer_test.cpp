@@ -14,7 +14,8 @@ struct Heard {
 };
 
 void Listen(game::QuibTimer& timer, Heard& heard, eng::Engine& engine) {
-  timer.handleTickTimer.Subscribe([&](game::TimerTime left) { heard.ticks.emplace_back(engine.time().time(), left.count()); });
+  timer.handleTickTimer.Subscribe(
+      [&](game::TimerTime left) { heard.ticks.emplace_back(engine.time().time(), left.count()); });
   timer.handleEndTimer.Subscribe([&] { heard.ends.push_back(engine.time().time()); });
 }
 

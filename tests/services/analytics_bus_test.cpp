@@ -95,9 +95,12 @@ class AnalyticsApplication : public ::testing::Test {
     run.Open();
     svc::QuibAnalyticsApplication::InstantiateSingleton(true);
     application = svc::QuibAnalyticsApplication::Instance();
-    QuibAnalytics::OnLogEvent().Subscribe([this](QuibGameEvent event) { kinds.push_back(event.quibAnalyticsEventType); });
+    QuibAnalytics::OnLogEvent().Subscribe(
+        [this](QuibGameEvent event) { kinds.push_back(event.quibAnalyticsEventType); });
   }
-  int Heartbeats() const { return static_cast<int>(std::count(kinds.begin(), kinds.end(), svc::QuibAnalyticsEventType::Heartbeat)); }
+  int Heartbeats() const {
+    return static_cast<int>(std::count(kinds.begin(), kinds.end(), svc::QuibAnalyticsEventType::Heartbeat));
+  }
   std::vector<svc::QuibAnalyticsEventType> kinds;
   test::EngineRun run;
   svc::QuibAnalyticsApplication* application = nullptr;

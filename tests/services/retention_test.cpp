@@ -47,9 +47,9 @@ TEST_F(Retention, ReportsTheDaysThatPassTheMaskOncePerCalendarDay) {
   for (const Case& c : {
            Case{At(1, 23), At(1, 23), At(2, 1), {"d0_retained"}},  // two hours later, a new day
            Case{At(1, 10), At(2, 10), At(3, 11), {"d2_retained"}},
-           Case{At(1, 10), At(1, 10), At(2, 11), {}},             // day 1 is not in the mask
-           Case{At(1, 10), At(3, 10), At(4, 11), {}},             // day 3 neither
-           Case{At(1, 10), At(3, 9), At(3, 11), {}},              // the same calendar day
+           Case{At(1, 10), At(1, 10), At(2, 11), {}},  // day 1 is not in the mask
+           Case{At(1, 10), At(3, 10), At(4, 11), {}},  // day 3 neither
+           Case{At(1, 10), At(3, 9), At(3, 11), {}},   // the same calendar day
        }) {
     retained.clear();
     Stored(c.install, c.lastLogin);

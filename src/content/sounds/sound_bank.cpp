@@ -61,12 +61,9 @@ std::shared_ptr<eng::AudioClip> SoundBank::Get(std::string_view name) {
 
 std::shared_ptr<eng::AudioClip> SoundBank::Multiplier(int factor) {
   switch (factor) {
-    case 2:
-      return Get(kMultiplierX2);
-    case 3:
-      return Get(kMultiplierX3);
-    case 5:
-      return Get(kMultiplierX5);
+    case 2: return Get(kMultiplierX2);
+    case 3: return Get(kMultiplierX3);
+    case 5: return Get(kMultiplierX5);
   }
   throw std::out_of_range("no multiplier sound for x" + std::to_string(factor));
 }

@@ -28,7 +28,8 @@ class QuibAsyncLoader {
   }
 
  private:
-  static eng::Routine LoadTextureRoutine(std::string path, std::function<void(std::shared_ptr<eng::Texture>)> callback) {
+  static eng::Routine LoadTextureRoutine(std::string path,
+                                         std::function<void(std::shared_ptr<eng::Texture>)> callback) {
     co_await eng::NextFrame();
     auto source = eng::engine().resources().Load<eng::Texture>(path);
     if (!source) {

@@ -24,7 +24,8 @@ struct MainThreadActions {
 /// throws ends that frame's drain, and those behind it wait for the next frame.
 class QuibMainThreadDispatcherPlayMode : public QuibSingleton<QuibMainThreadDispatcherPlayMode> {
  public:
-  static constexpr std::string_view kFullName = "Quib.QuibCore.Scripts.QuibAsync.Threads.QuibMainThreadDispatcherPlayMode";
+  static constexpr std::string_view kFullName =
+      "Quib.QuibCore.Scripts.QuibAsync.Threads.QuibMainThreadDispatcherPlayMode";
 
   void OnCreate() override;
   void OnFrame() override { DrainActions(); }

@@ -6,7 +6,8 @@ namespace core {
 namespace {
 
 struct UpdateQueueState {
-  std::vector<eng::Ref<QuibBehaviorBase>> slots = std::vector<eng::Ref<QuibBehaviorBase>>(QuibUpdateLoop::kInitialSlots);
+  std::vector<eng::Ref<QuibBehaviorBase>> slots =
+      std::vector<eng::Ref<QuibBehaviorBase>>(QuibUpdateLoop::kInitialSlots);
   int count = 0;
   int countForRemove = 0;
 };

@@ -13,7 +13,8 @@ class HxCollectHelper {
   template <typename Map>
   static void AddRange(Map& dic, const Map& dicToAdd) {
     for (const auto& [key, value] : dicToAdd) {
-      if (!dic.emplace(key, value).second) throw std::invalid_argument("an item with the same key has already been added");
+      if (!dic.emplace(key, value).second)
+        throw std::invalid_argument("an item with the same key has already been added");
     }
   }
   template <typename Map>

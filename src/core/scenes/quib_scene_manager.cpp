@@ -47,7 +47,8 @@ bool PathMatches(const std::string& scenePath, const std::string& key) {
   std::string rest = scenePath;
   for (auto at = rest.find(key); at != std::string::npos; at = rest.find(key)) rest.erase(at, key.size());
   std::string ending(eng::Scenes::kExtension);
-  return EqualsIgnoringCase(rest, ending) || EqualsIgnoringCase(rest, std::string(eng::Scenes::kAssetRoot) + "/" + ending);
+  return EqualsIgnoringCase(rest, ending) ||
+         EqualsIgnoringCase(rest, std::string(eng::Scenes::kAssetRoot) + "/" + ending);
 }
 
 /// Callbacks run outside the record, so that one may ask for the same scene again; a failing
@@ -108,7 +109,8 @@ void QuibSceneManager::Unload(const std::string& sceneName, UnloadCallback callb
     return;
   }
   auto& scenes = state.additiveScenes;
-  auto recorded = std::find_if(scenes.begin(), scenes.end(), [&](auto& scene) { return scene && scene->name() == sceneName; });
+  auto recorded =
+      std::find_if(scenes.begin(), scenes.end(), [&](auto& scene) { return scene && scene->name() == sceneName; });
   if (recorded != scenes.end()) scenes.erase(recorded);
   if (GetSceneIfOpen(sceneName) && eng::engine().scenes().UnloadAsync(sceneName)) {
     Request<UnloadCallback> added{sceneName, {}};
@@ -119,7 +121,9 @@ void QuibSceneManager::Unload(const std::string& sceneName, UnloadCallback callb
   if (callback) callback();
 }
 
-void QuibSceneManager::Unload(const eng::Scene& scene, UnloadCallback callback) { Unload(scene.name(), std::move(callback)); }
+void QuibSceneManager::Unload(const eng::Scene& scene, UnloadCallback callback) {
+  Unload(scene.name(), std::move(callback));
+}
 
 eng::Scene* QuibSceneManager::GetSceneIfOpen(std::string_view sceneName) {
   auto& scenes = eng::engine().scenes();

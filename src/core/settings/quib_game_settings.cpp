@@ -30,7 +30,9 @@ std::string QuibGameSettings::AppVersion() const { return eng::engine().config()
 
 bool QuibGameSettings::ServicesInitializedAndAuthorized() { return StartupState().initializedAndAuthorized; }
 
-void QuibGameSettings::SetServicesInitializedAndAuthorized(bool value) { StartupState().initializedAndAuthorized = value; }
+void QuibGameSettings::SetServicesInitializedAndAuthorized(bool value) {
+  StartupState().initializedAndAuthorized = value;
+}
 
 void QuibGameSettings::InitServices() { RunServicesStartup(); }
 

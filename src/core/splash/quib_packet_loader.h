@@ -7,9 +7,9 @@
 #include "core/splash/quib_event_handle.h"
 #include "core/splash/quib_packet.h"
 #include "engine/async/task.h"
+#include "engine/input/haptics.h"
 #include "engine/scene/event.h"
 #include "engine/scene/resources.h"
-#include "engine/input/haptics.h"
 
 namespace core {
 

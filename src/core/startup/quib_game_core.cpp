@@ -78,9 +78,8 @@ void QuibGameCore::InitInstance() {
 void QuibGameCore::CoreLoaded(eng::Scene&, eng::LoadMode) {
   Run().coreLoaded.Disconnect();
   InitSystems();
-  QuibSceneManager::LoadAdditively(std::string(QuibGameSettingsSo::SplashScreenSceneName), [](eng::Scene& splash) {
-    eng::engine().scenes().SetActive(splash);
-  });
+  QuibSceneManager::LoadAdditively(std::string(QuibGameSettingsSo::SplashScreenSceneName),
+                                   [](eng::Scene& splash) { eng::engine().scenes().SetActive(splash); });
 }
 
 void QuibGameCore::InitSystems() {

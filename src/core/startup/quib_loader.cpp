@@ -119,7 +119,8 @@ eng::Task<> QuibLoader::RunDebugConsoles() {
   bool debug = QuibGameCore::isDebugBuild();
   bool fpsConsole = debug ? settings.fpsConsoleInDebug : settings.fpsConsoleInRelease;
   bool debugConsole = debug ? settings.debugConsoleInDebug : settings.debugConsoleInRelease;
-  if (fpsConsole && settings.fpsConsolePrefab) engine().Instantiate(*settings.fpsConsolePrefab, QuibRootForSingletons::Instance());
+  if (fpsConsole && settings.fpsConsolePrefab)
+    engine().Instantiate(*settings.fpsConsolePrefab, QuibRootForSingletons::Instance());
   if (debugConsole && settings.debugConsolePrefab) {
     engine().Instantiate(*settings.debugConsolePrefab, QuibRootForSingletons::Instance());
   }

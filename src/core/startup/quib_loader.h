@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/splash/quib_packet_loader.h"
-#include "engine/render/camera.h"
 #include "core/startup/registration_list.h"
 #include "engine/async/task.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "services/analytics/analytics_provider.h"
@@ -48,8 +48,15 @@ struct QuibLoaderLists {
 class QuibLoader : public eng::Component {
  public:
   enum class QuibLoaderState {
-    Unknown = 0, WaitSplash, LoadingSaveLoad, LoadingAnalytics, LoadingDebugUi,
-    LoadingAdditionalSystems, LoadingExternalPackages, LoadedCore, LoadedGame
+    Unknown = 0,
+    WaitSplash,
+    LoadingSaveLoad,
+    LoadingAnalytics,
+    LoadingDebugUi,
+    LoadingAdditionalSystems,
+    LoadingExternalPackages,
+    LoadedCore,
+    LoadedGame
   };
 
   static QuibLoaderLists& Lists();

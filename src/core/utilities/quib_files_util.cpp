@@ -52,7 +52,8 @@ void QuibFilesUtil::CreatePathFolders(std::string_view relativePath) {
   std::string fixed = QuibPathUtil::FixRelativePath(relativePath);
   QuibPathUtil::ConvertRelativeToAbsolutePath(fixed);
   for (const std::string& folder : QuibPathUtil::GetDirectoriesOutOfPath(fixed)) {
-    if (!QuibPathUtil::IsDirectoryExists(folder)) fs::create_directory(QuibPathUtil::ConvertRelativeToAbsolutePath(folder));
+    if (!QuibPathUtil::IsDirectoryExists(folder))
+      fs::create_directory(QuibPathUtil::ConvertRelativeToAbsolutePath(folder));
   }
 }
 

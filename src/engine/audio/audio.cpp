@@ -10,20 +10,18 @@
 
 namespace eng {
 
-Audio::Audio(AudioConfig config) {
+Audio::Audio(const AudioConfig& config) {
   switch (config.output) {
-    case AudioOutput::Device:
+    case AudioOutput::Device: {
       try {
         device_ = AudioDevice::Open(config.deviceName);
       } catch (const std::runtime_error& error) {
         Log::Warning("audio: {}; the game runs silently", error.what());
       }
       break;
-    case AudioOutput::Loopback:
-      device_ = AudioDevice::OpenLoopback();
-      break;
-    case AudioOutput::None:
-      break;
+    }
+    case AudioOutput::Loopback: device_ = AudioDevice::OpenLoopback(); break;
+    case AudioOutput::None: break;
   }
 }
 

@@ -38,7 +38,7 @@ class Audio : public Subsystem {
   static constexpr int kLoopbackRate = AudioDevice::kLoopbackRate;
 
   /// Opens the output. A missing device is one warning line; a loopback that cannot open throws.
-  explicit Audio(AudioConfig config = {});
+  explicit Audio(const AudioConfig& config = {});
   ~Audio() override;
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

@@ -22,8 +22,8 @@ class AudioClip : public DataAsset {
   /// A mono clip of a made wave.
   AudioClip(std::string name, const Wave& wave);
   /// Sixteen-bit samples, scaled so that full scale is 1.
-  static std::shared_ptr<AudioClip> FromInt16(std::string name, std::span<const std::int16_t> interleaved,
-                                              int channels, int sampleRate);
+  static std::shared_ptr<AudioClip> FromInt16(std::string name, std::span<const std::int16_t> interleaved, int channels,
+                                              int sampleRate);
 
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }

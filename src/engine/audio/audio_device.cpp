@@ -51,9 +51,11 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     throw std::runtime_error("the loopback sound device cannot mix float stereo");
   }
   // No head-related filtering and no limiter, so that levels add up as plain sums.
+  // clang-format off
   const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE,
                                ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  // clang-format on
   return WithContext(device, attributes, true);
 }
 

@@ -12,14 +12,10 @@ namespace {
 /// The value of a waveform at `phase` cycles; all but the square start at zero and rising.
 float WaveAt(Waveform waveform, double phase) {
   switch (waveform) {
-    case Waveform::Sine:
-      return static_cast<float>(std::sin(2.0 * kPi * phase));
-    case Waveform::Square:
-      return phase < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle:
-      return static_cast<float>(1.0 - 4.0 * std::abs(std::fmod(phase + 0.25, 1.0) - 0.5));
-    case Waveform::Saw:
-      return static_cast<float>(2.0 * std::fmod(phase + 0.5, 1.0) - 1.0);
+    case Waveform::Sine: return static_cast<float>(std::sin(2.0 * kPi * phase));
+    case Waveform::Square: return phase < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle: return static_cast<float>(1.0 - 4.0 * std::abs(std::fmod(phase + 0.25, 1.0) - 0.5));
+    case Waveform::Saw: return static_cast<float>(2.0 * std::fmod(phase + 0.5, 1.0) - 1.0);
   }
   return 0;
 }

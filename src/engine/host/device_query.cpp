@@ -1,5 +1,6 @@
 #include "engine/host/device_query.h"
 
+#include <AL/alc.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <sys/utsname.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/render/graphics_info.h"
 
 namespace eng {
 namespace {
@@ -53,6 +55,39 @@ std::string GlString(GLenum name) {
   return text ? text : "unknown";
 }
 
+/// A "0x10de" line of sysfs as a number; 0 when it is not one.
+int ParseHex(std::string_view text) {
+  if (text.starts_with("0x")) text.remove_prefix(2);
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  return value;
+}
+
+DeviceType TypeOfPlatform(PlatformKind platform) {
+  bool phone = platform == PlatformKind::Android || platform == PlatformKind::IPhone;
+  return phone ? DeviceType::Handheld : DeviceType::Desktop;
+}
+
+bool HasAudioOutput() {
+  const ALCchar* name = alcGetString(nullptr, ALC_DEFAULT_DEVICE_SPECIFIER);
+  return name && name[0];
+}
+
+bool HasVibration() {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
+  bool found = SDL_NumHaptics() > 0;
+  SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  return found;
+}
+
+bool HasGyroscope() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return false;
+  bool found = false;
+  for (int i = 0; i < SDL_NumSensors() && !found; ++i) found = SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO;
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+  return found;
+}
+
 std::string OperatingSystem() {
   std::string pretty = ParseOsRelease(ReadFile("/etc/os-release"));
   utsname system{};
@@ -92,12 +127,18 @@ DeviceInfo QueryDevice() {
     info.processorFrequencyMhz =
         ParseInt(Trim(ReadFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"))) / 1000;
   }
+  info.deviceType = TypeOfPlatform(CurrentPlatform());
   info.processorCount = SDL_GetCPUCount();
   info.systemMemoryMb = SDL_GetSystemRAM();
   info.operatingSystem = OperatingSystem();
   if (auto model = Trim(ReadFile("/sys/devices/virtual/dmi/id/product_name")); !model.empty()) info.model = model;
   char host[256] = {};
   if (gethostname(host, sizeof host - 1) == 0 && host[0]) info.name = host;
+  info.graphicsDeviceVendorId = ParseHex(Trim(ReadFile("/sys/class/drm/card0/device/vendor")));
+  info.graphicsDeviceId = ParseHex(Trim(ReadFile("/sys/class/drm/card0/device/device")));
+  info.supportsAudio = HasAudioOutput();
+  info.supportsVibration = HasVibration();
+  info.supportsGyroscope = HasGyroscope();
 
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     SDL_DisplayMode mode{};
@@ -128,6 +169,20 @@ void QueryGraphics(DeviceInfo& info) {
   if (digit != shading.end() && digit + 2 < shading.end() && digit[1] == '.') {
     info.graphicsShaderLevel = (digit[0] - '0') * 10 + (digit[2] - '0');
   }
+  GraphicsInfo graphics = QueryGraphicsInfo();
+  info.graphicsApi = GraphicsApi::OpenGLES3;
+  if (graphics.memoryMb > 0) info.graphicsMemoryMb = graphics.memoryMb;
+  info.graphicsMultiThreaded = graphics.multiThreaded;
+  info.supportedRenderTargetCount = graphics.maxColorAttachments;
+  info.npotSupport = graphics.fullNonPowerOfTwo ? NpotSupport::Full : NpotSupport::Restricted;
+  info.supportsInstancing = graphics.supportsInstancing;
+  info.supportsShadows = graphics.supportsShadows;
+  info.supportsRawShadowDepthSampling = graphics.supportsRawShadowDepthSampling;
+  info.supportsComputeShaders = graphics.supportsComputeShaders;
+  info.supports2DArrayTextures = graphics.supports2DArrayTextures;
+  info.supports3DTextures = graphics.supports3DTextures;
+  info.supportsMotionVectors = graphics.supportsMotionVectors;
+  info.supportsSparseTextures = graphics.supportsSparseTextures;
 }
 
 PlatformKind CurrentPlatform() {

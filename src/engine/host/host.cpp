@@ -11,7 +11,10 @@
 namespace eng {
 
 Host::Host(Engine& engine, HostConfig config)
-    : engine_(engine), config_(std::move(config)), pacer_(config_.framesPerSecond) {
+    : engine_(engine),
+      config_(std::move(config)),
+      pacer_(config_.framesPerSecond),
+      pacedRate_(config_.framesPerSecond) {
   if (!config_.clock) config_.clock = engine_.config().clock ? engine_.config().clock : &Host::SteadySeconds;
   if (!config_.sleep) {
     config_.sleep = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
@@ -37,6 +40,7 @@ int Host::Run() {
       engine_.SetPaused(false);
       pacer_.Reset();
     }
+    FollowTargetFrameRate();
     double start = config_.clock();
     engine_.Frame();
     ++frames_;
@@ -46,6 +50,15 @@ int Host::Run() {
   if (QuitSignals::raised()) Log::Info("quit signal: shutting down");
   engine_.Shutdown();
   return 0;
+}
+
+void Host::FollowTargetFrameRate() {
+  int target = engine_.targetFrameRate();
+  double framesPerSecond = target > 0 ? target : config_.framesPerSecond;
+  if (framesPerSecond != pacedRate_) {
+    pacedRate_ = framesPerSecond;
+    pacer_ = FramePacer(framesPerSecond);
+  }
 }
 
 bool Host::QuitAsked(const Input* input) const {

@@ -22,11 +22,11 @@ struct HostConfig {
   double idleWaitSeconds = 0.25;
 };
 
-/// The real-time loop around an engine: runs frames at most `framesPerSecond` a second, idles
-/// with the engine paused while the window is minimised or the application is in the
-/// background, and ends through the engine's quit path (quit handlers, then the subsystems'
-/// quit work, which writes the save) when the window closes, the game quits, or SIGINT or
-/// SIGTERM arrives.
+/// The real-time loop around an engine: runs frames at most `framesPerSecond` a second (or at
+/// the engine's target frame rate, once the application sets one), idles with the engine
+/// paused while the window is minimised or the application is in the background, and ends
+/// through the engine's quit path (quit handlers, then the subsystems' quit work, which writes
+/// the save) when the window closes, the game quits, or SIGINT or SIGTERM arrives.
 class Host {
  public:
   explicit Host(Engine& engine, HostConfig config = {});
@@ -39,12 +39,15 @@ class Host {
   static double SteadySeconds();
 
  private:
+  /// Re-paces the loop when the application changed its target frame rate.
+  void FollowTargetFrameRate();
   bool QuitAsked(const Input* input) const;
   void Idle(Input* input);
 
   Engine& engine_;
   HostConfig config_;
   FramePacer pacer_;
+  double pacedRate_;
   std::int64_t frames_ = 0;
   bool pausedByHost_ = false;
 };

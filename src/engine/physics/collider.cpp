@@ -1,7 +1,8 @@
 #include "engine/physics/collider.h"
 
-#include <glm/gtx/component_wise.hpp>
 #include <stdexcept>
+
+#include <glm/gtx/component_wise.hpp>
 
 #include "engine/engine.h"
 #include "engine/physics/bullet_world.h"
@@ -77,7 +78,7 @@ void Collider::SetTrigger(bool trigger) {
 }
 
 void Collider::SetLayer(int layer) {
-  if (layer < 0 || layer > 31) throw std::out_of_range("collision layers run from 0 to 31");
+  CheckLayer(layer);
   layer_ = layer;
   Refresh();
 }

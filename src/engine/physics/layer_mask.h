@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace eng {
 
@@ -8,5 +9,10 @@ namespace eng {
 inline constexpr std::uint32_t kAllLayers = 0xffffffffu;
 
 constexpr std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer); }
+
+/// Throws `std::out_of_range` for a number that is not a layer.
+inline void CheckLayer(int layer) {
+  if (layer < 0 || layer > 31) throw std::out_of_range("collision layers run from 0 to 31");
+}
 
 }  // namespace eng

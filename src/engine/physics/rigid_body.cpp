@@ -14,10 +14,6 @@ void CheckMass(float mass) {
   if (!(mass > 0)) throw std::invalid_argument("a body's mass must be positive");
 }
 
-void CheckLayer(int layer) {
-  if (layer < 0 || layer > 31) throw std::out_of_range("collision layers run from 0 to 31");
-}
-
 }  // namespace
 
 RigidBody::RigidBody(float mass) : mass_(mass) { CheckMass(mass); }
@@ -184,9 +180,7 @@ void RigidBody::AddForce(const Vec3& force, ForceMode mode) {
     case ForceMode::Force:
       body_->applyCentralForce(ToBullet(force));  // Bullet clears forces after each step
       break;
-    case ForceMode::Impulse:
-      body_->applyCentralImpulse(ToBullet(force));
-      break;
+    case ForceMode::Impulse: body_->applyCentralImpulse(ToBullet(force)); break;
     case ForceMode::VelocityChange:
       body_->setLinearVelocity(body_->getLinearVelocity() + ToBullet(force) * body_->getLinearFactor());
       break;

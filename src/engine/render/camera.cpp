@@ -46,9 +46,7 @@ Mat4 Camera::viewMatrix() const {
   return glm::inverse(Compose(transform().position(), transform().rotation(), Vec3(1)));
 }
 
-Mat4 Camera::projectionMatrix() const {
-  return glm::perspective(fieldOfView * kDegToRad, aspect(), nearClip, farClip);
-}
+Mat4 Camera::projectionMatrix() const { return glm::perspective(fieldOfView * kDegToRad, aspect(), nearClip, farClip); }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
   Vec4 clip = viewProjectionMatrix() * Vec4(world, 1);

@@ -3,29 +3,35 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace eng {
-
-Color Rgb(std::uint32_t hex, float alpha) {
-  return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-          static_cast<float>(hex & 0xff) / 255.0f, alpha};
-}
-
 namespace {
 
 struct NamedColor {
   std::string_view name;
-  Color color;
+  std::uint32_t rgb;
 };
 
-const std::array<NamedColor, 17> kNames{{
-    {"red", {1, 0, 0, 1}},           {"cyan", {0, 1, 1, 1}},       {"blue", {0, 0, 1, 1}},
-    {"darkblue", {0, 0, 0.627f, 1}}, {"lightblue", {0.678f, 0.847f, 0.902f, 1}},
-    {"purple", {0.502f, 0, 0.502f, 1}}, {"yellow", {1, 1, 0, 1}}, {"lime", {0, 1, 0, 1}},
-    {"fuchsia", {1, 0, 1, 1}},       {"white", {1, 1, 1, 1}},      {"silver", {0.753f, 0.753f, 0.753f, 1}},
-    {"grey", {0.502f, 0.502f, 0.502f, 1}}, {"black", {0, 0, 0, 1}}, {"orange", {1, 0.647f, 0, 1}},
-    {"brown", {0.647f, 0.165f, 0.165f, 1}}, {"maroon", {0.502f, 0, 0, 1}}, {"green", {0, 0.502f, 0, 1}},
+constexpr std::array<NamedColor, 17> kNames{{
+    {"black", 0x000000},
+    {"blue", 0x0000ff},
+    {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},
+    {"darkblue", 0x0000a0},
+    {"fuchsia", 0xff00ff},
+    {"green", 0x008000},
+    {"grey", 0x808080},
+    {"lightblue", 0xadd8e6},
+    {"lime", 0x00ff00},
+    {"maroon", 0x800000},
+    {"orange", 0xffa500},
+    {"purple", 0x800080},
+    {"red", 0xff0000},
+    {"silver", 0xc0c0c0},
+    {"white", 0xffffff},
+    {"yellow", 0xffff00},
 }};
 
 int HexDigit(char c) {
@@ -37,6 +43,10 @@ int HexDigit(char c) {
 
 }  // namespace
 
+std::uint8_t ChannelToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
 std::optional<Color> ParseHtmlColor(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text[0] != '#') {
@@ -46,7 +56,7 @@ std::optional<Color> ParseHtmlColor(std::string_view text) {
     if (lower == "magenta") lower = "fuchsia";
     if (lower == "clear") return colors::kClear;
     for (const auto& named : kNames) {
-      if (named.name == lower) return named.color;
+      if (named.name == lower) return Rgb(named.rgb);
     }
     return std::nullopt;
   }

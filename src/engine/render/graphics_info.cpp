@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -16,6 +17,23 @@ int Integer(GLenum name) {
   GLint value = 0;
   glGetIntegerv(name, &value);
   return value;
+}
+
+bool HasExtension(std::string_view wanted) {
+  GLint count = Integer(GL_NUM_EXTENSIONS);
+  for (GLint i = 0; i < count; ++i) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name && wanted == name) return true;
+  }
+  return false;
+}
+
+/// Dedicated video memory in MB where the driver tells it (only some do); -1 otherwise.
+int VideoMemoryMb() {
+  constexpr GLenum kDedicatedVideoMemoryKb = 0x9047;  // GL_GPU_MEMORY_INFO_DEDICATED_VIDMEM_NVX
+  if (!HasExtension("GL_NVX_gpu_memory_info")) return -1;
+  int kilobytes = Integer(kDedicatedVideoMemoryKb);
+  return kilobytes > 0 ? kilobytes / 1024 : -1;
 }
 
 }  // namespace
@@ -36,6 +54,7 @@ GraphicsInfo QueryGraphicsInfo() {
   info.maxColorAttachments = Integer(GL_MAX_COLOR_ATTACHMENTS);
   info.maxSamples = Integer(GL_MAX_SAMPLES);
   info.supportsComputeShaders = info.shaderLevel >= 31;
+  info.memoryMb = VideoMemoryMb();
   return info;
 }
 

@@ -88,6 +88,7 @@ void SetInstancePointers(std::size_t firstInstance) {
 }  // namespace
 
 struct Renderer::Gpu {
+  gl::GpuContext::Token context = gl::GpuContext::Current();  // the names below belong to it
   gl::ShaderLibrary shaders;
   unsigned instanceBuffer = 0;
   std::size_t instanceCapacity = 0;
@@ -118,6 +119,7 @@ struct Renderer::Gpu {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   }
   ~Gpu() {
+    if (!gl::GpuContext::Alive(context)) return;  // they went with it
     glDeleteBuffers(1, &instanceBuffer);
     glDeleteVertexArrays(1, &emptyArray);
     ReleaseShadowMap();
@@ -163,7 +165,8 @@ struct Renderer::Gpu {
     const std::size_t bytes = instances.size() * sizeof(Instance);
     if (instances.size() > instanceCapacity) {
       instanceCapacity = std::max(instances.size(), instanceCapacity * 2);
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)), nullptr, GL_STREAM_DRAW);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)), nullptr,
+                   GL_STREAM_DRAW);
     }
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
   }
@@ -179,18 +182,9 @@ Renderer::Renderer(Display& display) : display_(display) {
   }
 }
 
-Renderer::~Renderer() { ReleaseGpu(); }
+Renderer::~Renderer() = default;
 
-void Renderer::ReleaseGpu() {
-  if (!gpu_) return;
-  if (gl::GpuContext::Alive(gl::GpuContext::Current())) {
-    gpu_.reset();
-  } else {
-    (void)gpu_.release();  // the context took its names with it; nothing to free
-  }
-}
-
-void Renderer::Quit() { ReleaseGpu(); }
+void Renderer::Quit() { gpu_.reset(); }
 
 void Renderer::SetQualityLevel(int index) {
   index = std::clamp(index, 0, static_cast<int>(qualityLevels.size()) - 1);
@@ -338,8 +332,8 @@ void Renderer::RenderCamera(Camera& camera) {
   ++stats_.cameras;
 
   // Gather.
-  CameraView view{camera.transform().position(), camera.transform().rotation(), camera.viewMatrix(),
-                  camera.projectionMatrix(), {}};
+  CameraView view{
+      camera.transform().position(), camera.transform().rotation(), camera.viewMatrix(), camera.projectionMatrix(), {}};
   view.viewProjection = view.projection * view.view;
   g.list.Reset(view);
   for (Renderable* renderable : renderables_) {
@@ -364,7 +358,8 @@ void Renderer::RenderCamera(Camera& camera) {
   auto addRuns = [&](const std::vector<const DrawList::MeshItem*>& items, std::vector<Batch>& out, bool forShadow) {
     for (const DrawList::MeshItem* item : items) {
       Mesh* mesh = forShadow && item->mesh->shadowMesh ? item->mesh->shadowMesh.get() : item->mesh;
-      const bool joins = instancing && !out.empty() && out.back().mesh == mesh && out.back().material == item->material &&
+      const bool joins = instancing && !out.empty() && out.back().mesh == mesh &&
+                         out.back().material == item->material &&
                          out.back().firstInstance + static_cast<std::size_t>(out.back().count) == g.instances.size();
       if (joins) {
         ++out.back().count;
@@ -375,7 +370,8 @@ void Renderer::RenderCamera(Camera& camera) {
     }
   };
   auto byMaterial = [](const DrawList::MeshItem* a, const DrawList::MeshItem* b) {
-    if (a->material->renderQueue != b->material->renderQueue) return a->material->renderQueue < b->material->renderQueue;
+    if (a->material->renderQueue != b->material->renderQueue)
+      return a->material->renderQueue < b->material->renderQueue;
     if (a->material != b->material) return a->material < b->material;
     return a->mesh < b->mesh;
   };
@@ -389,7 +385,8 @@ void Renderer::RenderCamera(Camera& camera) {
     Mat4 toLight = glm::mat4_cast(glm::inverse(lightRotation));
     RenderBounds receivers;
     float reach = std::min(camera.farClip, q.shadowDistance);
-    Mat4 sliceInverse = glm::inverse(glm::perspective(camera.fieldOfView * kDegToRad, camera.aspect(), camera.nearClip, reach) * view.view);
+    Mat4 sliceInverse = glm::inverse(
+        glm::perspective(camera.fieldOfView * kDegToRad, camera.aspect(), camera.nearClip, reach) * view.view);
     for (int corner = 0; corner < 8; ++corner) {
       Vec4 ndc((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1, 1);
       Vec4 world = sliceInverse * ndc;
@@ -420,7 +417,9 @@ void Renderer::RenderCamera(Camera& camera) {
       pass.shadowTexel = Vec2(1.0f / size);
       pass.shadowNormalBias = sun->shadowNormalBias * unit;
       pass.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
-      pass.shadowTaps = q.shadowTaps >= 9 ? gl::features::kShadowTaps9 : q.shadowTaps >= 4 ? gl::features::kShadowTaps4 : 0;
+      pass.shadowTaps = q.shadowTaps >= 9   ? gl::features::kShadowTaps9
+                        : q.shadowTaps >= 4 ? gl::features::kShadowTaps4
+                                            : 0;
       Frustum lightFrustum(lightViewProj);
       std::erase_if(casters, [&](const DrawList::MeshItem* item) { return !lightFrustum.Sees(item->bounds); });
       std::ranges::sort(casters, byMaterial);
@@ -446,7 +445,9 @@ void Renderer::RenderCamera(Camera& camera) {
     const DrawList::GeometryItem* geometry;
   };
   std::vector<Far> far;
-  for (const auto* item : transparent) far.push_back({glm::distance(item->bounds.center(), view.position), item, nullptr});
+  far.reserve(transparent.size());
+  for (const auto* item : transparent)
+    far.push_back({glm::distance(item->bounds.center(), view.position), item, nullptr});
   std::vector<const DrawList::GeometryItem*> opaqueGeometry;
   for (const auto& item : g.list.geometry()) {
     if (!frustum.Sees(item.bounds)) continue;
@@ -513,7 +514,8 @@ void Renderer::RenderCamera(Camera& camera) {
     batch.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, g.instanceBuffer);
     SetInstancePointers(batch.firstInstance);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr, batch.count);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()), GL_UNSIGNED_INT, nullptr,
+                            batch.count);
     ++stats_.drawCalls;
     stats_.instances += batch.count;
     stats_.triangles += static_cast<long long>(batch.mesh->triangleCount()) * batch.count;
@@ -536,7 +538,8 @@ void Renderer::RenderCamera(Camera& camera) {
       program.Use();
       program.Set("uViewProj", lightViewProj);
       program.Set("uTime", pass.time);
-      program.Set("uWave", Vec3(batch.material->wave.amplitude, batch.material->wave.frequency, batch.material->wave.speed));
+      program.Set("uWave",
+                  Vec3(batch.material->wave.amplitude, batch.material->wave.frequency, batch.material->wave.speed));
       draw(batch);
       ++stats_.shadowDrawCalls;
     }
@@ -549,8 +552,8 @@ void Renderer::RenderCamera(Camera& camera) {
   const float scale = toScreen ? std::clamp(q.renderScale, 0.25f, 2.0f) : 1.0f;
   const bool keepColor = camera.requiresColorTexture == CameraTextureOption::On ||
                          (camera.requiresColorTexture == CameraTextureOption::UsePipeline && pipeline.colorTexture);
-  const bool offscreen = toScreen && (camera.postProcessing || scale != 1.0f || camera.requiresDepthTexture || keepColor ||
-                                      samples != g.windowSamples);
+  const bool offscreen = toScreen && (camera.postProcessing || scale != 1.0f || camera.requiresDepthTexture ||
+                                      keepColor || samples != g.windowSamples);
   RenderTarget* target = camera.targetTexture.get();
   const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(camera.pixelWidth()) * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(camera.pixelHeight()) * scale)));

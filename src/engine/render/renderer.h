@@ -63,7 +63,6 @@ class Renderer : public Subsystem {
 
  private:
   struct Gpu;
-  void ReleaseGpu();
 
   Display& display_;
   std::unique_ptr<Gpu> gpu_;

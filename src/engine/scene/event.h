@@ -14,7 +14,7 @@ namespace eng {
 class Connection {
  public:
   Connection() = default;
-  explicit Connection(std::shared_ptr<bool> active) : active_(std::move(active)) {}
+  explicit Connection(const std::shared_ptr<bool>& active) : active_(active) {}
   void Disconnect() {
     if (auto active = active_.lock()) *active = false;
     active_.reset();

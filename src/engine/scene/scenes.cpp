@@ -7,8 +7,7 @@
 
 namespace eng {
 
-Scenes::Scenes(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1, 0)) {
+Scenes::Scenes(Engine& engine) : engine_(engine), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", "", -1, 0)) {
   persistent_->loaded_ = true;
 }
 

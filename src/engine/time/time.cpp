@@ -29,8 +29,6 @@ bool Time::NextFixedStep() {
   return true;
 }
 
-float Time::fixedStepFraction() const {
-  return static_cast<float>(std::clamp(accumulator_ / kFixedStep, 0.0, 1.0));
-}
+float Time::fixedStepFraction() const { return static_cast<float>(std::clamp(accumulator_ / kFixedStep, 0.0, 1.0)); }
 
 }  // namespace eng

@@ -3,13 +3,18 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 
 namespace eng {
 
-Ui::Ui(UiConfig config) : config_(std::move(config)) {}
+Ui::Ui(UiConfig config) : config_(std::move(config)) {
+  if (Engine::Exists()) {
+    if (Input* input = Engine::Current().Find<Input>()) input_ = std::make_unique<ui::EngineUiInput>(*input);
+  }
+}
 
 Ui::~Ui() = default;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/draw/ui_renderer.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/text/font_library.h"
 #include "engine/ui/events/ui_input.h"
+#include "engine/ui/text/font_library.h"
 
 namespace eng {
 
@@ -32,8 +32,9 @@ struct UiConfig {
 
 /// The interface subsystem: it reads the pointer for the event system at the start of the
 /// frame and draws every enabled canvas over the scene in its Draw, so it must be added after
-/// the input and after the 3D renderer. One batched mesh is built a frame; consecutive quads
-/// that share a texture (the glyph atlas counts as one) go out in one draw call.
+/// the input, which it then listens to on its own, and after the 3D renderer. One batched mesh
+/// is built a frame; consecutive quads that share a texture (the glyph atlas counts as one) go
+/// out in one draw call.
 class Ui : public Subsystem {
  public:
   explicit Ui(UiConfig config = {});
@@ -46,7 +47,8 @@ class Ui : public Subsystem {
   /// Frees the GL objects while the context still exists.
   void Quit() override;
 
-  /// Where pointer events, typed text and keys come from; none: the interface hears nothing.
+  /// Where pointer events, typed text and keys come from: the engine's Input when one was added
+  /// before the interface, or what tests and tools set here; none: the interface hears nothing.
   void SetInput(std::unique_ptr<ui::UiInput> input) { input_ = std::move(input); }
   ui::UiInput* input() const { return input_.get(); }
   ui::EventSystem& events() { return events_; }

@@ -86,16 +86,20 @@ T ReadParam(const EventParamMap& params, std::string_view key) {
     return std::visit(
         [](const auto& held) -> std::any {
           using Held = std::decay_t<decltype(held)>;
-          if constexpr (std::is_same_v<Held, std::monostate>) return {};
-          else if constexpr (std::is_same_v<Held, std::any>) return held;
-          else return held;
+          if constexpr (std::is_same_v<Held, std::monostate>)
+            return {};
+          else if constexpr (std::is_same_v<Held, std::any>)
+            return held;
+          else
+            return held;
         },
         *stored);
   } else if constexpr (IsOptional<T>::value) {
     if (std::holds_alternative<std::monostate>(*stored)) return std::nullopt;
     return ReadParam<typename T::value_type>(params, key);
   } else if constexpr (std::is_enum_v<T>) {
-    if (auto* value = std::get_if<EnumValue>(stored); value && value->type == typeid(T)) return static_cast<T>(value->value);
+    if (auto* value = std::get_if<EnumValue>(stored); value && value->type == typeid(T))
+      return static_cast<T>(value->value);
     if (auto* value = std::get_if<int>(stored)) return static_cast<T>(*value);
     throw InvalidParamCast(key);
   } else if constexpr (std::is_same_v<T, int>) {

@@ -23,7 +23,8 @@ eng::StoredSettings* Stored() { return eng::engine().Find<eng::StoredSettings>()
 
 }  // namespace
 
-void QuibAnalyticsApplication::Initialize(bool consent, std::vector<std::shared_ptr<IAnalyticsProvider>> analyticsProviders) {
+void QuibAnalyticsApplication::Initialize(bool consent,
+                                          std::vector<std::shared_ptr<IAnalyticsProvider>> analyticsProviders) {
   auto& run = Run();
   run.providers = std::move(analyticsProviders);
   for (auto& provider : run.providers) {

@@ -79,9 +79,11 @@ std::string QuibRetentionDetector::FormatDate(std::chrono::system_clock::time_po
 std::chrono::system_clock::time_point QuibRetentionDetector::ParseDate(const std::string& text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char zone = 0;
-  int read = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &zone);
+  int read =
+      std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &zone);
   auto date = date::year(year) / month / day;
-  if (read != 7 || zone != 'Z' || text.size() != 20 || !date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
+  if (read != 7 || zone != 'Z' || text.size() != 20 || !date.ok() || hour < 0 || hour > 23 || minute < 0 ||
+      minute > 59 || second < 0 || second > 59) {
     throw std::runtime_error(fmt::format("'{}' is not a date of the form 2025-03-02T00:00:05Z", text));
   }
   return date::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) + std::chrono::seconds(second);

@@ -45,7 +45,8 @@ TEST(QuibUiWindowReview, LightsTheFirstStarsAndStartsDark) {
   for (auto& star : review.stars) EXPECT_EQ(star->sprite.texture, review.starDisable.texture);
   review.ShowEnabledStar(4);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(review.stars[static_cast<std::size_t>(i)]->sprite.texture, i < 4 ? review.starEnabled.texture : review.starDisable.texture);
+    EXPECT_EQ(review.stars[static_cast<std::size_t>(i)]->sprite.texture,
+              i < 4 ? review.starEnabled.texture : review.starDisable.texture);
   }
   EXPECT_TRUE(run.log.warnings.empty());
 }

@@ -22,7 +22,8 @@ std::shared_ptr<QuibUiWindow> Window(const char* name) {
   return window;
 }
 
-std::shared_ptr<QuibUiWindowGroup> Group(const char* asset, const char* name, std::vector<std::shared_ptr<QuibUiWindow>> windows) {
+std::shared_ptr<QuibUiWindowGroup> Group(const char* asset, const char* name,
+                                         std::vector<std::shared_ptr<QuibUiWindow>> windows) {
   auto group = std::make_shared<QuibUiWindowGroup>();
   group->name = asset;
   group->nameGroup = name;
@@ -122,7 +123,8 @@ TEST(WindowManagerSettings, AMissingAssetIsReportedAndNothingIsBuilt) {
   run.engine.Frame();
   QuibUiManager::Instance()->InitWindows();
   EXPECT_FALSE(QuibUiManager::Instance()->isInitAllWindow);
-  EXPECT_EQ(run.log.errors, std::vector<std::string>{"<color=red>[QuibUiManager] QuibUiSettings Not Loaded == null</color>"});
+  EXPECT_EQ(run.log.errors,
+            std::vector<std::string>{"<color=red>[QuibUiManager] QuibUiSettings Not Loaded == null</color>"});
 }
 
 }  // namespace

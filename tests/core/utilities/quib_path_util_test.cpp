@@ -23,9 +23,9 @@ TEST_F(QuibPathUtilTest, TextOperations) {
   struct Case {
     std::string path, fixed, lastSegment;
   };
-  for (const auto& [path, fixed, lastSegment] : {Case{"/a/b/", "a/b", "b"}, Case{"/", "", ""}, Case{"//a", "/a", "a"},
-                                                 Case{"a", "a", "a"}, Case{"", "", ""},
-                                                 Case{"/saves/slot1/", "saves/slot1", "slot1"}}) {
+  for (const auto& [path, fixed, lastSegment] :
+       {Case{"/a/b/", "a/b", "b"}, Case{"/", "", ""}, Case{"//a", "/a", "a"}, Case{"a", "a", "a"}, Case{"", "", ""},
+        Case{"/saves/slot1/", "saves/slot1", "slot1"}}) {
     EXPECT_EQ(QuibPathUtil::FixRelativePath(path), fixed) << path;
     EXPECT_EQ(QuibPathUtil::GetPathDirectoryName(path), lastSegment) << path;
   }
@@ -53,8 +53,8 @@ TEST_F(QuibPathUtilTest, PathsLieInTheDataFolder) {
 
 TEST_F(QuibPathUtilTest, PathsThatCouldLeaveTheBaseFolderAreRefused) {
   std::ofstream(Base() + "/kept.txt") << "kept";
-  const std::string refused[] = {"..", "../x", "/../x", "a/../../x", "a/..", "a/b/../../../x", "//etc/x",
-                                 std::string("x\0/../../y", 10)};
+  const std::string refused[] = {"..",   "../x",           "/../x",   "a/../../x",
+                                 "a/..", "a/b/../../../x", "//etc/x", std::string("x\0/../../y", 10)};
   for (const std::string& path : refused) {
     EXPECT_THROW(QuibPathUtil::ConvertRelativeToAbsolutePath(path), std::invalid_argument) << path;
     EXPECT_THROW(QuibPathUtil::IsFileExists(path), std::invalid_argument) << path;

@@ -40,11 +40,12 @@ TEST_F(QuibRfc3339TimeTest, WritesTheZoneOfTheValue) {
     local_days day;
     const char* text;
   };
-  for (auto [tz, day, text] : {Case{"JST-9", local_days{2024y / May / 1}, "2024-05-01T21:00:00+09:00"},
-                               Case{"IST-5:30", local_days{2024y / May / 1}, "2024-05-01T17:30:00+05:30"},
-                               Case{"<-03>3", local_days{2024y / May / 1}, "2024-05-01T09:00:00-03:00"},
-                               Case{"EST5EDT,M3.2.0,M11.1.0", local_days{2024y / January / 15}, "2024-01-15T07:00:00-05:00"},
-                               Case{"EST5EDT,M3.2.0,M11.1.0", local_days{2024y / July / 15}, "2024-07-15T08:00:00-04:00"}}) {
+  for (auto [tz, day, text] :
+       {Case{"JST-9", local_days{2024y / May / 1}, "2024-05-01T21:00:00+09:00"},
+        Case{"IST-5:30", local_days{2024y / May / 1}, "2024-05-01T17:30:00+05:30"},
+        Case{"<-03>3", local_days{2024y / May / 1}, "2024-05-01T09:00:00-03:00"},
+        Case{"EST5EDT,M3.2.0,M11.1.0", local_days{2024y / January / 15}, "2024-01-15T07:00:00-05:00"},
+        Case{"EST5EDT,M3.2.0,M11.1.0", local_days{2024y / July / 15}, "2024-07-15T08:00:00-04:00"}}) {
     test::ScopedTimeZone zone(tz);
     EXPECT_EQ(QuibRfc3339Time::ToRfc3339(Utc(day, 12h).ToLocalTime()), text) << tz;
   }
@@ -76,7 +77,8 @@ TEST_F(QuibRfc3339TimeTest, ReadsEveryFormAsLocalTime) {
       DateTime result;
       ASSERT_TRUE(QuibRfc3339Time::TryParseRfc3339(text, result)) << text;
       EXPECT_EQ(result.kind, DateTime::Kind::Local) << text;
-      DateTime::WallTime expected = std::clamp(universal.wall + offset, DateTime::MinValue().wall, DateTime::MaxValue().wall);
+      DateTime::WallTime expected =
+          std::clamp(universal.wall + offset, DateTime::MinValue().wall, DateTime::MaxValue().wall);
       EXPECT_EQ(result.wall, expected) << text << " in " << tz;
     }
   }
@@ -124,7 +126,8 @@ TEST_F(QuibRfc3339TimeTest, MalformedTextFailsAndGivesTheCurrentLocalTime) {
   };
   for (auto [tz, offset] : kFixedZones) {
     test::ScopedTimeZone zone(tz);
-    DateTime nowHere{DateTime::WallTime(floor<DateTime::Ticks>(now.time_since_epoch())) + offset, DateTime::Kind::Local};
+    DateTime nowHere{DateTime::WallTime(floor<DateTime::Ticks>(now.time_since_epoch())) + offset,
+                     DateTime::Kind::Local};
     for (const char* text : malformed) {
       DateTime result = DateTime::MinValue();
       EXPECT_FALSE(QuibRfc3339Time::TryParseRfc3339(text, result)) << text;

@@ -23,10 +23,14 @@ TEST_F(Loopback, LevelFollowsVolumeGroupsAndMute) {
     double gain;
   };
   const Case cases[] = {
-      {"unity", 1, 0, 0, false, 1},          {"half volume", 0.5f, 0, 0, false, 0.5},
-      {"group -6 dB", 1, -6.0206f, 0, false, 0.5}, {"master -6 dB", 1, 0, -6.0206f, false, 0.5},
-      {"group +6 dB", 1, 6.0206f, 0, false, 2},    {"group -80 dB", 1, -80, 0, false, 0},
-      {"master -80 dB", 1, 0, -80, false, 0},     {"group muted", 1, 0, 0, true, 0},
+      {"unity", 1, 0, 0, false, 1},
+      {"half volume", 0.5f, 0, 0, false, 0.5},
+      {"group -6 dB", 1, -6.0206f, 0, false, 0.5},
+      {"master -6 dB", 1, 0, -6.0206f, false, 0.5},
+      {"group +6 dB", 1, 6.0206f, 0, false, 2},
+      {"group -80 dB", 1, -80, 0, false, 0},
+      {"master -80 dB", 1, 0, -80, false, 0},
+      {"group muted", 1, 0, 0, true, 0},
   };
   eng::AudioMixer mixer;
   auto& effects = mixer.AddGroup("Effects");

@@ -1,9 +1,10 @@
+#include "engine/audio/synth.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_probe.h"
 #include "engine/audio/filters.h"
-#include "engine/audio/synth.h"
 
 using namespace audio_probe;
 namespace synth = eng::synth;

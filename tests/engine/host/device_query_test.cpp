@@ -1,3 +1,5 @@
+#include "engine/host/device_query.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "engine/host/data_folder.h"
-#include "engine/host/device_query.h"
 #include "engine/render/display.h"
 
 namespace {
@@ -39,6 +40,8 @@ TEST(DeviceQuery, DescribesThisMachine) {
   EXPECT_GT(info.systemMemoryMb, 0);
   EXPECT_FALSE(info.operatingSystem.empty());
   EXPECT_EQ(eng::CurrentPlatform(), eng::PlatformKind::Desktop);
+  EXPECT_EQ(info.deviceType, eng::DeviceType::Desktop);
+  EXPECT_EQ(info.graphicsApi, eng::GraphicsApi::None) << "known only once a context is asked";
 }
 
 TEST(DeviceQuery, AsksTheGraphicsContext) {
@@ -52,6 +55,11 @@ TEST(DeviceQuery, AsksTheGraphicsContext) {
   EXPECT_TRUE(info.graphicsDeviceVersion.starts_with("OpenGL ES 3")) << info.graphicsDeviceVersion;
   EXPECT_GE(info.maxTextureSize, 2048);
   EXPECT_GE(info.graphicsShaderLevel, 30);
+  EXPECT_EQ(info.graphicsApi, eng::GraphicsApi::OpenGLES3);
+  EXPECT_EQ(info.npotSupport, eng::NpotSupport::Full);
+  EXPECT_GE(info.supportedRenderTargetCount, 4) << "OpenGL ES 3 guarantees four colour attachments";
+  EXPECT_TRUE(info.supportsShadows);
+  EXPECT_EQ(info.supportsComputeShaders, info.graphicsShaderLevel >= 31);
 }
 
 /// Sets an environment variable for one scope, restoring it after.

@@ -1,3 +1,5 @@
+#include "engine/host/host.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/host/host.h"
 #include "engine/input/input.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(HostTest, CapsAFastLoopAtSixtyFramesASecond) {
   EXPECT_NEAR(engine->time().realtimeSinceStartup(), 119.0 / 60.0, 1e-6) << "counted from the engine's start";
   ASSERT_FALSE(sleeps.empty());
   EXPECT_NEAR(sleeps.back(), 1.0 / 60.0 - 0.001, 1e-9);
+}
+
+TEST_F(HostTest, FollowsTheTargetFrameRateTheApplicationSets) {
+  Make(0.001);
+  work->script = [this](int frame) {
+    if (frame == 10) engine->SetTargetFrameRate(30);
+    if (frame == 40) engine->Quit();
+  };
+  auto host = MakeHost();
+  host.Run();
+  ASSERT_EQ(sleeps.size(), 40u);
+  EXPECT_NEAR(sleeps[8], 1.0 / 60.0 - 0.001, 1e-9) << "the host's own rate until then";
+  EXPECT_NEAR(sleeps.back(), 1.0 / 30.0 - 0.001, 1e-9);
+  EXPECT_NEAR(engine->time().unscaledDelta(), 1.0 / 30.0, 1e-6);
 }
 
 TEST_F(HostTest, DoesNotWaitWhenVsyncAlreadyPacesTheFrames) {

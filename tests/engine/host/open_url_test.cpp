@@ -1,10 +1,11 @@
+#include "engine/host/open_url.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/host/open_url.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "engine/input/haptics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/input/haptics.h"
 
 namespace {
 

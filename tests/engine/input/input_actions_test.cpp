@@ -1,3 +1,5 @@
+#include "engine/input/input_actions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/input/input_actions.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
+#include "engine/input/input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/input/input.h"
 #include "engine/input/key_map.h"
 #include "engine/render/display.h"
 

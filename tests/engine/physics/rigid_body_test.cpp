@@ -133,12 +133,9 @@ TEST_P(AssemblyTest, BodyAndColliderMeetInAnyOrder) {
 
 std::string BuildName(const ::testing::TestParamInfo<Build>& info) {
   switch (info.param) {
-    case Build::BodyFirst:
-      return "BodyFirst";
-    case Build::ColliderFirst:
-      return "ColliderFirst";
-    case Build::Template:
-      return "Template";
+    case Build::BodyFirst: return "BodyFirst";
+    case Build::ColliderFirst: return "ColliderFirst";
+    case Build::Template: return "Template";
   }
   return "";
 }

@@ -24,7 +24,8 @@ class Animation : public ::testing::Test {
     shot->Add("Arm", Property::Rotation, {{0, 0, 0}, {-90, 0, 0}});
     shot->Add("Arm/Hand", Property::Position, {{0, 1, 0}, {0, 1, 0.5f}});
     controller_ = std::make_shared<eng::AnimatorController>();
-    controller_->parameters = {{"Shot", eng::AnimatorParameterType::Trigger}, {"Speed", eng::AnimatorParameterType::Float, 2}};
+    controller_->parameters = {{"Shot", eng::AnimatorParameterType::Trigger},
+                               {"Speed", eng::AnimatorParameterType::Float, 2}};
     controller_->states = {{"Idle", idle}, {"Shot", shot}};
     controller_->transitions = {
         {"Idle", "Shot", {{"Shot", eng::AnimatorCondition::Mode::If}}, false, 1, 0},
@@ -59,7 +60,8 @@ TEST_F(Animation, TriggerPlaysTheClipAndExitTimeReturns) {
   engine_.RunFor(0.4);
   EXPECT_EQ(animator_->currentState(), "Idle");
   EXPECT_EQ(entered, (std::vector<std::string>{"Idle", "Shot", "Idle"}));
-  EXPECT_NEAR(hand_->transform().localPosition().z, 0, 1e-4f) << "idle does not animate the hand: it goes back to its rest pose";
+  EXPECT_NEAR(hand_->transform().localPosition().z, 0, 1e-4f)
+      << "idle does not animate the hand: it goes back to its rest pose";
 }
 
 TEST_F(Animation, ParametersCompareAndUnknownNamesWarn) {
@@ -86,7 +88,8 @@ TEST_F(Animation, RigWeightPullsTheHandAndLetsGo) {
   EXPECT_NEAR(glm::distance(hand_->transform().position(), eng::Vec3(3, 0, 0)), 0, 1e-4f);
   rig.weight = 0.5f;
   engine_.Frame();
-  EXPECT_NEAR(glm::distance(hand_->transform().position(), eng::Vec3(1.5f, 0.5f, 0)), 0, 1e-4f) << "half way from its own pose";
+  EXPECT_NEAR(glm::distance(hand_->transform().position(), eng::Vec3(1.5f, 0.5f, 0)), 0, 1e-4f)
+      << "half way from its own pose";
   rig.weight = 0;
   engine_.Frame();
   EXPECT_NEAR(glm::distance(hand_->transform().position(), eng::Vec3(0, 1, 0)), 0, 1e-4f) << "back to its own pose";

@@ -1,7 +1,8 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/render/camera.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ class CameraMath : public ::testing::Test {
 };
 
 TEST_F(CameraMath, ScreenAndWorldAgree) {
-  for (eng::Vec3 world : {eng::Vec3(0, 0, -8), eng::Vec3(-8.5f, 0, -21.5f), eng::Vec3(8.5f, 1, 5.5f), eng::Vec3(3, 4, 0)}) {
+  for (eng::Vec3 world :
+       {eng::Vec3(0, 0, -8), eng::Vec3(-8.5f, 0, -21.5f), eng::Vec3(8.5f, 1, 5.5f), eng::Vec3(3, 4, 0)}) {
     eng::Vec3 screen = camera_->WorldToScreenPoint(world);
     EXPECT_NEAR(glm::distance(camera_->ScreenToWorldPoint(screen), world), 0, 1e-3f);
     eng::Ray ray = camera_->ScreenPointToRay(eng::Vec2(screen));

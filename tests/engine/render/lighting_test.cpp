@@ -37,9 +37,8 @@ TEST_F(Lighting, ShadowSwitchesAllRemoveTheShadow) {
       {"camera", [](Lighting& t) { t.camera_->renderShadows = false; }},
       {"light", [](Lighting& t) { t.sun_->shadows = false; }},
       {"renderer casts none", [](Lighting& t) { t.cube_->castShadows = false; }},
-      {"ground receives none", [](Lighting& t) {
-         t.engine_.FindObjectsOfType<eng::MeshRenderer>().front()->receiveShadows = false;
-       }},
+      {"ground receives none",
+       [](Lighting& t) { t.engine_.FindObjectsOfType<eng::MeshRenderer>().front()->receiveShadows = false; }},
   };
   for (const Case& c : cases) {
     c.apply(*this);
@@ -52,7 +51,8 @@ TEST_F(Lighting, ShadowSwitchesAllRemoveTheShadow) {
 
 TEST_F(Lighting, FogFadesDistantPixels) {
   auto clear = DrawAndRead();
-  renderer_->environment.fog = {.enabled = true, .mode = eng::FogMode::Linear, .color = {1, 0, 0, 1}, .start = 8, .end = 20};
+  renderer_->environment.fog = {
+      .enabled = true, .mode = eng::FogMode::Linear, .color = {1, 0, 0, 1}, .start = 8, .end = 20};
   auto linear = DrawAndRead();
   eng::Color far = PixelAtWorld(linear, kFarGround);
   EXPECT_GT(far.r, far.g + 0.3f) << "distant ground takes the fog's colour";

@@ -1,7 +1,8 @@
+#include "engine/render/resources/texture.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/color.h"
-#include "engine/render/resources/texture.h"
 
 namespace {
 
@@ -47,11 +48,16 @@ TEST(Color, ParsesHtmlForms) {
     std::optional<eng::Color> color;
   };
   const Case cases[] = {
-      {"#FF0000", eng::Color(1, 0, 0, 1)},       {"#f00", eng::Color(1, 0, 0, 1)},
-      {"#00FF0080", eng::Color(0, 1, 0, 128 / 255.0f)}, {"#0f08", eng::Color(0, 1, 0, 136 / 255.0f)},
-      {"white", eng::Color(1, 1, 1, 1)},         {"Red", eng::Color(1, 0, 0, 1)},
-      {"clear", eng::Color(0, 0, 0, 0)},         {"#12345", std::nullopt},
-      {"#GG0000", std::nullopt},                 {"notacolour", std::nullopt},
+      {"#FF0000", eng::Color(1, 0, 0, 1)},
+      {"#f00", eng::Color(1, 0, 0, 1)},
+      {"#00FF0080", eng::Color(0, 1, 0, 128 / 255.0f)},
+      {"#0f08", eng::Color(0, 1, 0, 136 / 255.0f)},
+      {"white", eng::Color(1, 1, 1, 1)},
+      {"Red", eng::Color(1, 0, 0, 1)},
+      {"clear", eng::Color(0, 0, 0, 0)},
+      {"#12345", std::nullopt},
+      {"#GG0000", std::nullopt},
+      {"notacolour", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) {

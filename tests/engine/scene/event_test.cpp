@@ -12,9 +12,9 @@ TEST(Event, ListenersMayChangeTheListDuringDispatch) {
   eng::Connection second;
   eng::Connection first = event.Subscribe([&](int value) {
     calls.push_back("first " + std::to_string(value));
-    second.Disconnect();                                          // removed before its turn: skipped
-    event.Subscribe([&](int) { calls.push_back("late"); });       // added now: heard next time
-    if (value == 1) event.Raise(2);                               // raising again is allowed
+    second.Disconnect();                                     // removed before its turn: skipped
+    event.Subscribe([&](int) { calls.push_back("late"); });  // added now: heard next time
+    if (value == 1) event.Raise(2);                          // raising again is allowed
   });
   second = event.Subscribe([&](int) { calls.push_back("second"); });
   event.Raise(1);

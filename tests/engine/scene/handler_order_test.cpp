@@ -94,9 +94,8 @@ TEST_F(EngineTest, DestroyDuringDispatchTakesEffectAtFrameEnd) {
   eng::Ref<eng::SceneObject> handle(victim);
   calls.clear();
   engine.Frame();
-  EXPECT_EQ(calls, (Calls{"victim.start", "child.start", "killer.frame", "victim.frame", "child.frame",
-                          "victim.late", "child.late", "victim.disable", "child.disable", "victim.destroy",
-                          "child.destroy"}));
+  EXPECT_EQ(calls, (Calls{"victim.start", "child.start", "killer.frame", "victim.frame", "child.frame", "victim.late",
+                          "child.late", "victim.disable", "child.disable", "victim.destroy", "child.destroy"}));
   EXPECT_FALSE(handle);
   EXPECT_THROW(handle->name(), eng::DeadReference);
   calls.clear();
@@ -155,10 +154,10 @@ TEST_F(EngineTest, DeactivationStopsRoutinesButDisablingDoesNot) {
 }
 
 TEST_F(EngineTest, ScenesLoadAdditivelyOnTheNextFrameWithNotifications) {
-  engine.scenes().Register({"Extra", "", [&](eng::Scene&) {
-                              engine.CreateObject("InExtra").AddComponent<Recorder>(calls, "x");
-                            }});
-  engine.scenes().loaded.Subscribe([&](eng::Scene& scene, eng::LoadMode) { calls.push_back("loaded " + scene.name()); });
+  engine.scenes().Register(
+      {"Extra", "", [&](eng::Scene&) { engine.CreateObject("InExtra").AddComponent<Recorder>(calls, "x"); }});
+  engine.scenes().loaded.Subscribe(
+      [&](eng::Scene& scene, eng::LoadMode) { calls.push_back("loaded " + scene.name()); });
   engine.scenes().unloaded.Subscribe([&](eng::Scene& scene) { calls.push_back("unloaded " + scene.name()); });
   auto operation = engine.scenes().LoadAsync("Extra");
   ASSERT_TRUE(operation);

@@ -1,7 +1,8 @@
+#include "engine/ui/image.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -48,8 +49,8 @@ TEST_F(ImageDrawing, OutlineShadowAndGroupAlpha) {
   image.shadow = {{0, 1, 0, 1}, {0, -10}, 0};
   ui.Render();
   EXPECT_EQ(ui.Pixel(200, 350), (std::array<int, 4>{255, 0, 0, 255}));  // fill
-  EXPECT_EQ(ui.Pixel(200, 397)[2], 255);                               // outline, inside the edge
-  EXPECT_EQ(ui.Pixel(200, 295)[1], 255);                               // shadow below
+  EXPECT_EQ(ui.Pixel(200, 397)[2], 255);                                // outline, inside the edge
+  EXPECT_EQ(ui.Pixel(200, 295)[1], 255);                                // shadow below
 
   image.object().AddComponent<eng::ui::CanvasGroup>().alpha = 0.5f;
   ui.Render();

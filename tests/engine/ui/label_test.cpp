@@ -1,6 +1,7 @@
+#include "engine/ui/text/label.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/text/label.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/ui_fixture.h"
@@ -39,15 +40,17 @@ TEST_P(RichText, ShowsTextAndColoursWhatTagsEnclose) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichText,
-    testing::Values(TagCase{"<color=red>Да</color>!", true, U"Да!", {true, true, false}},
-                    TagCase{"<color=#2f8cff>a<color=\"#fff\">b</color>c</color>d", true, U"abcd", {true, true, true, false}},
-                    TagCase{"<color=red>open", true, U"open", {true, true, true, true}},
-                    TagCase{"</color>x", true, U"x", {false}},
-                    TagCase{"<b>x</b>", true, U"<b>x</b>", {}},
-                    TagCase{"<color=nope>x", true, U"<color=nope>x", {}},
-                    TagCase{"a < b", true, U"a < b", {}},
-                    TagCase{"<color=red>Ник</color>", false, U"<color=red>Ник</color>", {}},
-                    TagCase{"a\xff" "b", true, U"a\uFFFDb", {}}));
+    testing::Values(
+        TagCase{"<color=red>Да</color>!", true, U"Да!", {true, true, false}},
+        TagCase{"<color=#2f8cff>a<color=\"#fff\">b</color>c</color>d", true, U"abcd", {true, true, true, false}},
+        TagCase{"<color=red>open", true, U"open", {true, true, true, true}}, TagCase{"</color>x", true, U"x", {false}},
+        TagCase{"<b>x</b>", true, U"<b>x</b>", {}}, TagCase{"<color=nope>x", true, U"<color=nope>x", {}},
+        TagCase{"a < b", true, U"a < b", {}}, TagCase{"<color=red>Ник</color>", false, U"<color=red>Ник</color>", {}},
+        TagCase{"a\xff"
+                "b",
+                true,
+                U"a\uFFFDb",
+                {}}));
 
 TEST(RichText, ReadsTheTagsColour) {
   auto chars = ParseRichText("<color=#ff5470>x</color><COLOR=Yellow>y", true);
@@ -179,7 +182,8 @@ TEST_F(LabelDrawing, OutlineAndShadowSurroundTheLetters) {
   auto center = label.GetComponent<eng::ui::RectTransform>()->screenRect().center();
   auto x = static_cast<int>(center.x);
   int column[120];
-  for (int y = 0; y < 120; ++y) column[y] = ui.Pixel(x, y)[0] > 200 ? 'W' : ui.Pixel(x, y)[2] > 200 ? 'B' : ui.Pixel(x, y)[1] > 200 ? 'G' : '.';
+  for (int y = 0; y < 120; ++y)
+    column[y] = ui.Pixel(x, y)[0] > 200 ? 'W' : ui.Pixel(x, y)[2] > 200 ? 'B' : ui.Pixel(x, y)[1] > 200 ? 'G' : '.';
   std::string seen(column, column + 120);
   // From the bottom: shadow, outline, the letter, outline.
   auto letter = seen.find('W');

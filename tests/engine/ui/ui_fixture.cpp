@@ -6,12 +6,13 @@ namespace uitest {
 
 UiFixture::UiFixture(bool draw, int width, int height) {
   if (draw) {
-    display = std::make_unique<eng::Display>(eng::DisplayConfig{.width = width, .height = height, .offscreen = true, .samples = 0});
+    display = std::make_unique<eng::Display>(
+        eng::DisplayConfig{.width = width, .height = height, .offscreen = true, .samples = 0});
     display->Open();
   }
   engine = std::make_unique<eng::Engine>(eng::EngineConfig{});
-  ui = &engine->Add(std::make_unique<eng::Ui>(eng::UiConfig{.display = display.get(),
-                                                           .screenSize = {static_cast<float>(width), static_cast<float>(height)}}));
+  ui = &engine->Add(std::make_unique<eng::Ui>(
+      eng::UiConfig{.display = display.get(), .screenSize = {static_cast<float>(width), static_cast<float>(height)}}));
   auto scripted = std::make_unique<ScriptedInput>();
   input = scripted.get();
   ui->SetInput(std::move(scripted));

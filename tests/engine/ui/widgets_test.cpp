@@ -146,7 +146,8 @@ TEST_F(Widgets, ToggleFlipsAndShowsItsGraphic) {
 class TextFieldTest : public Widgets {
  protected:
   eng::ui::TextField& field = Widget<eng::ui::TextField>("Nick", {100, 100}, {300, 70});
-  eng::ui::Label& label = ui.Element("Text", &field.transform(), {0, 0}, {0, 0}, {300, 70}).AddComponent<eng::ui::Label>();
+  eng::ui::Label& label =
+      ui.Element("Text", &field.transform(), {0, 0}, {0, 0}, {300, 70}).AddComponent<eng::ui::Label>();
   std::vector<std::string> changes;
   std::vector<std::string> ends;
 

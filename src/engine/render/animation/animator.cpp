@@ -42,7 +42,8 @@ const AnimatorParameter* Animator::Declared(const std::string& name) const {
 float& Animator::Value(const std::string& name, AnimatorParameterType type) {
   static float ignored = 0;
   const AnimatorParameter* parameter = Declared(name);
-  if (!parameter || (parameter->type != type && !(type == AnimatorParameterType::Bool && parameter->type == AnimatorParameterType::Trigger))) {
+  if (!parameter || (parameter->type != type &&
+                     !(type == AnimatorParameterType::Bool && parameter->type == AnimatorParameterType::Trigger))) {
     Log::Warning("Animator on '{}': parameter '{}' does not exist", object().name(), name);
     ignored = 0;
     return ignored;
@@ -55,7 +56,9 @@ void Animator::SetFloat(const std::string& name, float value) { Value(name, Anim
 void Animator::SetInteger(const std::string& name, int value) {
   Value(name, AnimatorParameterType::Int) = static_cast<float>(value);
 }
-void Animator::SetBool(const std::string& name, bool value) { Value(name, AnimatorParameterType::Bool) = value ? 1.0f : 0.0f; }
+void Animator::SetBool(const std::string& name, bool value) {
+  Value(name, AnimatorParameterType::Bool) = value ? 1.0f : 0.0f;
+}
 void Animator::SetTrigger(const std::string& name) { Value(name, AnimatorParameterType::Trigger) = 1; }
 void Animator::ResetTrigger(const std::string& name) { Value(name, AnimatorParameterType::Trigger) = 0; }
 
@@ -205,7 +208,8 @@ void Animator::Pose() {
   const float nowTime = now ? ClipTime(*now, current_.time) : 0;
   const float beforeTime = before ? ClipTime(*before, previous_.time) : 0;
   if (now) {
-    for (const auto& track : now->tracks) apply(track, before ? Matching(before, track) : nullptr, beforeTime, &track, nowTime, before ? weight : 1);
+    for (const auto& track : now->tracks)
+      apply(track, before ? Matching(before, track) : nullptr, beforeTime, &track, nowTime, before ? weight : 1);
   }
   if (before) {
     for (const auto& track : before->tracks) {

@@ -40,7 +40,8 @@ void TrailRenderer::Collect(DrawList& list) {
   std::vector<RibbonPoint> smooth = Ribbon::Smooth(strip, smoothing, false);
   vertices_.clear();
   indices_.clear();
-  Ribbon::Build(smooth, list.view().position, LineAlignment::View, LineTextureMode::Stretch, false, vertices_, indices_);
+  Ribbon::Build(smooth, list.view().position, LineAlignment::View, LineTextureMode::Stretch, false, vertices_,
+                indices_);
   list.AddGeometry(material ? *material : *Ribbon::DefaultMaterial(), vertices_, indices_);
 }
 

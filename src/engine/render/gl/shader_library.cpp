@@ -195,7 +195,9 @@ std::string Defines(unsigned bits) {
   if (bits & features::kShadows) {
     out += "#define SHADOWS\n";
     unsigned taps = bits & features::kShadowTapsMask;
-    out += taps == features::kShadowTaps9 ? "#define SHADOW_TAPS 9\n" : taps == features::kShadowTaps4 ? "#define SHADOW_TAPS 4\n" : "#define SHADOW_TAPS 1\n";
+    out += taps == features::kShadowTaps9   ? "#define SHADOW_TAPS 9\n"
+           : taps == features::kShadowTaps4 ? "#define SHADOW_TAPS 4\n"
+                                            : "#define SHADOW_TAPS 1\n";
   }
   if (unsigned fog = (bits & features::kFogMask) >> 3) out += "#define FOG " + std::to_string(fog) + "\n";
   if (bits & features::kWave) out += "#define WAVE\n";

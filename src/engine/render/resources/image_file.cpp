@@ -12,7 +12,15 @@
 namespace eng {
 namespace {
 
-void FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
+void AppendBytes(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+  auto* bytes = static_cast<std::uint8_t*>(data);
+  out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+void ImageFile::FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
   const std::size_t row = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
   std::vector<std::uint8_t> scratch(row);
   for (int y = 0; y < height / 2; ++y) {
@@ -24,25 +32,19 @@ void FlipRows(std::uint8_t* pixels, int width, int height, int channels) {
   }
 }
 
-void AppendBytes(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<std::uint8_t>*>(context);
-  auto* bytes = static_cast<std::uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
-}
-
-}  // namespace
-
 std::optional<Image> ImageFile::Decode(std::span<const std::uint8_t> bytes, int channels) {
   int width = 0;
   int height = 0;
   int inFile = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &inFile, channels);
+  stbi_uc* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &inFile, channels);
   if (!data) {
     Log::Warning("image: cannot decode ({})", stbi_failure_reason());
     return std::nullopt;
   }
   Image image{width, height, channels, {}};
-  image.pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * static_cast<std::size_t>(channels));
+  image.pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                                       static_cast<std::size_t>(channels));
   stbi_image_free(data);
   FlipRows(image.pixels.data(), width, height, channels);
   return image;
@@ -70,7 +72,8 @@ std::vector<std::uint8_t> ImageFile::EncodePng(const Image& image) {
 bool ImageFile::WritePng(const std::filesystem::path& path, const Image& image) {
   std::vector<std::uint8_t> bytes = EncodePng(image);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
+  if (bytes.empty() ||
+      !file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
       !file.flush()) {
     Log::Warning("image: cannot write {}", path.string());
     return false;

@@ -26,6 +26,9 @@ class ImageFile {
   static std::vector<std::uint8_t> EncodePng(const Image& image);
   /// Writes a PNG; false, with a logged reason, when it cannot.
   static bool WritePng(const std::filesystem::path& path, const Image& image);
+  /// Turns `height` rows of `width` x `channels` bytes upside down in place, between the order
+  /// of files (top row first) and the engine's (bottom row first).
+  static void FlipRows(std::uint8_t* pixels, int width, int height, int channels);
 };
 
 }  // namespace eng

@@ -25,8 +25,10 @@ std::shared_ptr<Mesh> Revolve(int segments, int rows, const std::function<Vec4(f
     Vec3 around(std::cos(angle), 0, std::sin(angle));
     Vec3 normal = around * p.z + Vec3(0, p.w, 0);
     float length = glm::length(normal);
-    return Vertex{around * p.x + Vec3(0, p.y, 0), length > 1e-6f ? normal / length : Vec3(0, p.w >= 0 ? 1 : -1, 0),
-                  {u, v}, colors::kWhite};
+    return Vertex{around * p.x + Vec3(0, p.y, 0),
+                  length > 1e-6f ? normal / length : Vec3(0, p.w >= 0 ? 1 : -1, 0),
+                  {u, v},
+                  colors::kWhite};
   });
   return mesh;
 }
@@ -38,7 +40,8 @@ void AddCap(Mesh& mesh, float radius, float y, bool up, int segments) {
     float angle = u * kTwoPi;
     float r = radius * v;
     Vec3 p(std::cos(angle) * r, y, std::sin(angle) * r);
-    return Vertex{p, {0, up ? 1.0f : -1.0f, 0}, {p.x / radius * 0.5f + 0.5f, p.z / radius * 0.5f + 0.5f}, colors::kWhite};
+    return Vertex{
+        p, {0, up ? 1.0f : -1.0f, 0}, {p.x / radius * 0.5f + 0.5f, p.z / radius * 0.5f + 0.5f}, colors::kWhite};
   });
 }
 
@@ -51,7 +54,8 @@ void MeshBuilder::AddPatch(Mesh& mesh, int columns, int rows, const std::functio
   const int stride = columns + 1;
   for (int y = 0; y <= rows; ++y) {
     for (int x = 0; x <= columns; ++x) {
-      mesh.vertices.push_back(at(static_cast<float>(x) / static_cast<float>(columns), static_cast<float>(y) / static_cast<float>(rows)));
+      mesh.vertices.push_back(
+          at(static_cast<float>(x) / static_cast<float>(columns), static_cast<float>(y) / static_cast<float>(rows)));
     }
   }
   auto index = [&](int x, int y) { return first + static_cast<std::uint32_t>(y * stride + x); };
@@ -96,7 +100,8 @@ std::shared_ptr<Mesh> MeshBuilder::Box(const Vec3& size, const Color& color) {
       Vec3 v(0);
       v[(axis + 2) % 3] = 1;
       AddPatch(*mesh, 1, 1, [&](float s, float t) {
-        Vec3 p = normal * half[axis] + u * ((s - 0.5f) * size[(axis + 1) % 3]) + v * ((t - 0.5f) * size[(axis + 2) % 3]);
+        Vec3 p =
+            normal * half[axis] + u * ((s - 0.5f) * size[(axis + 1) % 3]) + v * ((t - 0.5f) * size[(axis + 2) % 3]);
         return Vertex{p, normal, {s, t}, colors::kWhite};
       });
     }
@@ -114,7 +119,8 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vec3& size, float radius, in
   auto stations = [&](int axis) {
     std::vector<float> out;
     for (int i = 0; i <= segments; ++i) {
-      out.push_back(-inner[axis] - radius * std::tan(kPi * 0.25f * (1.0f - static_cast<float>(i) / static_cast<float>(segments))));
+      out.push_back(-inner[axis] -
+                    radius * std::tan(kPi * 0.25f * (1.0f - static_cast<float>(i) / static_cast<float>(segments))));
     }
     for (int i = segments; i >= 0; --i) out.push_back(-out[static_cast<std::size_t>(i)]);
     return out;
@@ -164,7 +170,7 @@ std::shared_ptr<Mesh> MeshBuilder::Quad(const Vec2& size, const Color& color) {
 
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings, const Color& color) {
   auto mesh = Revolve(segments, rings, [&](float v) {
-    float polar = (1.0f - v) * kPi;  // v = 0 at the bottom pole
+    float polar = (1.0f - v) * kPi;             // v = 0 at the bottom pole
     float r = std::max(std::sin(polar), 0.0f);  // exactly 0 at the poles
     float y = std::cos(polar);
     return Vec4(r * radius, y * radius, r, y);

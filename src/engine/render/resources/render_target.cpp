@@ -30,7 +30,8 @@ RenderTarget::RenderTarget(int width, int height, int depthBits, int samples, bo
     : width_(width), height_(height), depthBits_(depthBits), samples_(samples), wantsDepthTexture_(depthTexture) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a render target needs a positive size");
   color_ = std::shared_ptr<Texture>(new Texture(Texture::GpuOnlyTag{}, width, height));
-  if (depthTexture && depthBits > 0) depth_ = std::shared_ptr<Texture>(new Texture(Texture::GpuOnlyTag{}, width, height));
+  if (depthTexture && depthBits > 0)
+    depth_ = std::shared_ptr<Texture>(new Texture(Texture::GpuOnlyTag{}, width, height));
 }
 
 RenderTarget::~RenderTarget() { Release(); }

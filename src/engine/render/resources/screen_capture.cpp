@@ -35,7 +35,8 @@ std::vector<std::uint8_t> ScreenCapture::ReadPixels(int x, int y, int width, int
   int sourceWidth = 0;
   int sourceHeight = 0;
   SourceSize(sourceWidth, sourceHeight);
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4, 0);
+  std::vector<std::uint8_t> out(
+      static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4, 0);
   const int x0 = std::max(x, 0);
   const int y0 = std::max(y, 0);
   const int x1 = std::min(x + width, sourceWidth);
@@ -50,8 +51,10 @@ std::vector<std::uint8_t> ScreenCapture::ReadPixels(int x, int y, int width, int
   const std::size_t row = static_cast<std::size_t>(x1 - x0) * 4;
   for (int line = y0; line < y1; ++line) {
     std::copy_n(inside.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(line - y0) * row), row,
-                out.begin() + static_cast<std::ptrdiff_t>((static_cast<std::size_t>(line - y) * static_cast<std::size_t>(width) +
-                                                           static_cast<std::size_t>(x0 - x)) * 4));
+                out.begin() +
+                    static_cast<std::ptrdiff_t>((static_cast<std::size_t>(line - y) * static_cast<std::size_t>(width) +
+                                                 static_cast<std::size_t>(x0 - x)) *
+                                                4));
   }
   return out;
 }
@@ -60,7 +63,9 @@ void ScreenCapture::ReadInto(Texture& texture, int x, int y, int width, int heig
   std::vector<std::uint8_t> rgba = ReadPixels(x, y, width, height);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
-      const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)) * 4;
+      const std::uint8_t* p =
+          rgba.data() +
+          (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)) * 4;
       texture.SetPixel(destX + column, destY + row, Color(p[0], p[1], p[2], p[3]) / 255.0f);
     }
   }

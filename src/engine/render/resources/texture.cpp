@@ -11,9 +11,6 @@
 namespace eng {
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
-float ToFloat(std::uint8_t value) { return static_cast<float>(value) / 255.0f; }
-
 TextureFormat FormatFor(int channels) {
   if (channels == 1) return TextureFormat::Alpha8;
   return channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
@@ -24,8 +21,8 @@ TextureFormat FormatFor(int channels) {
 Texture::Texture(int width, int height, TextureFormat format, bool mipmaps)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), mipmaps_(mipmaps) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs a positive size");
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0);
-  if (format_ == TextureFormat::Alpha8) filter_ = FilterMode::Bilinear;
+  pixels_.assign(
+      static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * static_cast<std::size_t>(channels()), 0);
 }
 
 Texture::Texture(GpuOnlyTag, int width, int height)
@@ -87,7 +84,8 @@ int Texture::channels() const {
 
 void Texture::CheckCpu(const char* what) const {
   if (gpuOnly_) {
-    throw std::logic_error(std::string("a render target's texture has no CPU pixels (") + what + "); read them back with ReadPixels");
+    throw std::logic_error(std::string("a render target's texture has no CPU pixels (") + what +
+                           "); read them back with ReadPixels");
   }
 }
 
@@ -102,9 +100,10 @@ Color Texture::GetPixel(int x, int y) const {
   y = std::clamp(y, 0, height_ - 1);
   const std::uint8_t* p = pixels_.data() + Offset(x, y);
   switch (format_) {
-    case TextureFormat::RGBA32: return {ToFloat(p[0]), ToFloat(p[1]), ToFloat(p[2]), ToFloat(p[3])};
-    case TextureFormat::RGB24: return {ToFloat(p[0]), ToFloat(p[1]), ToFloat(p[2]), 1};
-    case TextureFormat::Alpha8: return {1, 1, 1, ToFloat(p[0])};
+    case TextureFormat::RGBA32:
+      return {ChannelFromByte(p[0]), ChannelFromByte(p[1]), ChannelFromByte(p[2]), ChannelFromByte(p[3])};
+    case TextureFormat::RGB24: return {ChannelFromByte(p[0]), ChannelFromByte(p[1]), ChannelFromByte(p[2]), 1};
+    case TextureFormat::Alpha8: return {1, 1, 1, ChannelFromByte(p[0])};
   }
   return {};
 }
@@ -114,10 +113,10 @@ void Texture::SetPixel(int x, int y, const Color& color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   std::uint8_t* p = pixels_.data() + Offset(x, y);
   if (format_ == TextureFormat::Alpha8) {
-    p[0] = ToByte(color.a);
+    p[0] = ChannelToByte(color.a);
     return;
   }
-  for (int c = 0; c < channels(); ++c) p[c] = ToByte(color[c]);
+  for (int c = 0; c < channels(); ++c) p[c] = ChannelToByte(color[c]);
 }
 
 std::vector<Color> Texture::GetPixels() const {
@@ -150,6 +149,21 @@ void Texture::Apply(bool updateMipmaps) {
   if (gl::GpuContext::Alive(gl::GpuContext::Current())) Upload();
 }
 
+void Texture::ApplyRows(int firstRow, int lastRow) {
+  CheckCpu("ApplyRows");
+  firstRow = std::clamp(firstRow, 0, height_);
+  lastRow = std::clamp(lastRow, firstRow, height_);
+  if (firstRow == lastRow) return;
+  if (changedFirst_ == changedLast_) {
+    changedFirst_ = firstRow;
+    changedLast_ = lastRow;
+  } else {
+    changedFirst_ = std::min(changedFirst_, firstRow);
+    changedLast_ = std::max(changedLast_, lastRow);
+  }
+  mipmapsDirty_ = true;
+}
+
 void Texture::SetFilterMode(FilterMode filter) {
   filter_ = filter;
   parametersDirty_ = true;
@@ -170,13 +184,19 @@ void Texture::Upload() {
     mipmapsDirty_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, gpu_.name);
-  if (pixelsDirty_) {
+  if (pixelsDirty_ || rowsChanged()) {
     GLenum layout = format_ == TextureFormat::RGBA32 ? GL_RGBA : format_ == TextureFormat::RGB24 ? GL_RGB : GL_RED;
-    GLint internal = format_ == TextureFormat::RGBA32 ? GL_RGBA8 : format_ == TextureFormat::RGB24 ? GL_RGB8 : GL_R8;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, layout, GL_UNSIGNED_BYTE, pixels_.data());
+    if (pixelsDirty_) {
+      GLint internal = format_ == TextureFormat::RGBA32 ? GL_RGBA8 : format_ == TextureFormat::RGB24 ? GL_RGB8 : GL_R8;
+      glTexImage2D(GL_TEXTURE_2D, 0, internal, width_, height_, 0, layout, GL_UNSIGNED_BYTE, pixels_.data());
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changedFirst_, width_, changedLast_ - changedFirst_, layout,
+                      GL_UNSIGNED_BYTE, pixels_.data() + Offset(0, changedFirst_));
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     pixelsDirty_ = false;
+    changedFirst_ = changedLast_ = 0;
   }
   if (mipmapsDirty_ && mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   mipmapsDirty_ = false;
@@ -210,7 +230,7 @@ void Texture::Bind(int unit) {
     if (gpu_.valid() && parametersDirty_) ApplyParameters();
     return;
   }
-  if (!gpu_.valid() || pixelsDirty_ || parametersDirty_ || (mipmapsDirty_ && mipmaps_)) {
+  if (!gpu_.valid() || pixelsDirty_ || rowsChanged() || parametersDirty_ || (mipmapsDirty_ && mipmaps_)) {
     Upload();
   } else {
     glBindTexture(GL_TEXTURE_2D, gpu_.name);
@@ -219,7 +239,7 @@ void Texture::Bind(int unit) {
 
 unsigned Texture::glName() {
   if (!gl::GpuContext::Alive(gl::GpuContext::Current())) return 0;
-  if (!gpuOnly_ && (!gpu_.valid() || pixelsDirty_)) Upload();
+  if (!gpuOnly_ && (!gpu_.valid() || pixelsDirty_ || rowsChanged())) Upload();
   return gpu_.valid() ? gpu_.name : 0;
 }
 

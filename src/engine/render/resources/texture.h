@@ -49,7 +49,7 @@ class Texture : public Object {
   std::vector<Color> GetPixels() const;
   /// `pixels` holds width x height colours.
   void SetPixels(std::span<const Color> pixels);
-  /// The raw bytes, `channels()` a pixel; after writing, call `Apply`.
+  /// The raw bytes, `channels()` a pixel, bottom row first; after writing, call `Apply` or `ApplyRows`.
   std::span<const std::uint8_t> bytes() const { return pixels_; }
   std::span<std::uint8_t> mutableBytes() { return pixels_; }
   Image ToImage() const;
@@ -58,6 +58,10 @@ class Texture : public Object {
 
   /// Sends the pixels to the GPU now when a GL context exists, otherwise at first use.
   void Apply(bool updateMipmaps = true);
+  /// After writing rows [first, last) only: the next `Bind` sends just the rows changed since
+  /// the last upload, in one call, so a picture that grows a little at a time (a glyph atlas)
+  /// does not go up whole each time.
+  void ApplyRows(int firstRow, int lastRow);
   FilterMode filterMode() const { return filter_; }
   void SetFilterMode(FilterMode filter);
   WrapMode wrapMode() const { return wrap_; }
@@ -76,6 +80,7 @@ class Texture : public Object {
   void ApplyParameters();
   void CheckCpu(const char* what) const;
   std::size_t Offset(int x, int y) const;
+  bool rowsChanged() const { return changedFirst_ != changedLast_; }
 
   int width_;
   int height_;
@@ -89,6 +94,9 @@ class Texture : public Object {
   bool pixelsDirty_ = true;
   bool parametersDirty_ = true;
   bool mipmapsDirty_ = true;
+  // Rows [first, last) changed since the last upload.
+  int changedFirst_ = 0;
+  int changedLast_ = 0;
 };
 
 }  // namespace eng

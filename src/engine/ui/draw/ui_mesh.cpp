@@ -1,17 +1,11 @@
 #include "engine/ui/draw/ui_mesh.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace eng::ui {
-namespace {
-
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
-
-}  // namespace
 
 std::array<std::uint8_t, 4> PackColor(const Color& color, float alpha) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
+  return {ChannelToByte(color.r), ChannelToByte(color.g), ChannelToByte(color.b), ChannelToByte(color.a * alpha)};
 }
 
 void UiMesh::Clear() {
@@ -35,9 +29,8 @@ void UiMesh::AddShape(const ShapeQuad& shape) {
   // Texture coordinates follow the grown quad so the picture keeps its place in the shape.
   Vec2 uvPerPixel = shape.uv.size() / shape.pixels.size();
   auto corner = [&](Vec2 at) {
-    Vec2 fromTopLeft(at.x - shape.pixels.min.x, shape.pixels.max.y - at.y);
     return UiVertex{at,
-                    shape.uv.min + fromTopLeft * uvPerPixel,
+                    shape.uv.min + (at - shape.pixels.min) * uvPerPixel,
                     PackColor(shape.color),
                     PackColor(shape.outlineColor),
                     at - center,
@@ -49,24 +42,29 @@ void UiMesh::AddShape(const ShapeQuad& shape) {
           shape.texture);
 }
 
-void UiMesh::AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<Texture>& atlas) {
+void UiMesh::AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<eng::Texture>& atlas) {
   Vec4 shapeParams(glyph.pixelsPerFieldUnit, glyph.outlineWidth, 0, 0);
   auto corner = [&](Vec2 at, Vec2 uv) {
-    return UiVertex{at, uv, PackColor(glyph.color), PackColor(glyph.outlineColor), Vec2(0, 0), shapeParams, Vec4(0),
+    return UiVertex{at,
+                    uv,
+                    PackColor(glyph.color),
+                    PackColor(glyph.outlineColor),
+                    Vec2(0, 0),
+                    shapeParams,
+                    Vec4(0),
                     static_cast<float>(ShadeMode::Glyph)};
   };
   const Rect& p = glyph.pixels;
-  const Rect& uv = glyph.uv;  // min is the top left in the atlas
-  AddQuad({corner(p.min, {uv.min.x, uv.max.y}), corner({p.max.x, p.min.y}, uv.max), corner(p.max, {uv.max.x, uv.min.y}),
-           corner({p.min.x, p.max.y}, uv.min)},
+  const Rect& uv = glyph.uv;
+  AddQuad({corner(p.min, uv.min), corner({p.max.x, p.min.y}, {uv.max.x, uv.min.y}), corner(p.max, uv.max),
+           corner({p.min.x, p.max.y}, {uv.min.x, uv.max.y})},
           atlas);
 }
 
-void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<Texture>& texture) {
+void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture) {
   auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  bool joins = !commands_.empty() &&
-               (!texture || !commands_.back().texture || commands_.back().texture == texture);
+  bool joins = !commands_.empty() && (!texture || !commands_.back().texture || commands_.back().texture == texture);
   if (!joins) commands_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
   DrawCommand& command = commands_.back();
   if (!command.texture) command.texture = texture;

@@ -8,9 +8,11 @@
 #include "engine/ui/color.h"
 #include "engine/ui/geometry.h"
 
-namespace eng::ui {
-
+namespace eng {
 class Texture;
+}
+
+namespace eng::ui {
 
 /// How the fragment shader treats a quad.
 enum class ShadeMode : std::uint8_t { Shape = 0, TexturedShape = 1, Glyph = 2 };
@@ -19,7 +21,7 @@ enum class ShadeMode : std::uint8_t { Shape = 0, TexturedShape = 1, Glyph = 2 };
 /// half size, corner radius, outline width) so the fragment shader can work out the edge at
 /// whatever size it is drawn; glyphs carry the scale of their distance field.
 struct UiVertex {
-  Vec2 position;                      // window pixels
+  Vec2 position;  // window pixels
   Vec2 uv;
   std::array<std::uint8_t, 4> color;  // straight RGBA
   std::array<std::uint8_t, 4> outline;
@@ -31,7 +33,7 @@ struct UiVertex {
 
 /// A run of indices drawn in one call with one texture (none: the quads sample nothing).
 struct DrawCommand {
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<eng::Texture> texture;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
 };
@@ -54,7 +56,7 @@ struct ShapeQuad {
   FillOrigin fillOrigin = FillOrigin::Start;
   float fillAmount = 1;
   /// With a texture, the picture is drawn inside the shape; uv as in `Sprite`.
-  std::shared_ptr<Texture> texture;
+  std::shared_ptr<eng::Texture> texture;
   Rect uv{{0, 0}, {1, 1}};
 };
 
@@ -74,14 +76,14 @@ class UiMesh {
  public:
   void Clear();
   void AddShape(const ShapeQuad& shape);
-  void AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<Texture>& atlas);
+  void AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<eng::Texture>& atlas);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<std::uint32_t>& indices() const { return indices_; }
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
  private:
-  void AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<Texture>& texture);
+  void AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture);
 
   std::vector<UiVertex> vertices_;
   std::vector<std::uint32_t> indices_;

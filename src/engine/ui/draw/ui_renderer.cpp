@@ -3,12 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
-#include <stdexcept>
-#include <string>
-#include <unordered_map>
 
+#include "engine/render/gl/program.h"
+#include "engine/render/resources/texture.h"
 #include "engine/ui/draw/ui_mesh.h"
-#include "engine/ui/texture.h"
 
 namespace eng::ui {
 namespace {
@@ -105,41 +103,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("interface shader: ") + log);
-  }
-  return shader;
-}
-
-GLuint Link(const char* vertexSource, const char* fragmentSource) {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program, sizeof log, nullptr, log);
-    glDeleteProgram(program);
-    throw std::runtime_error(std::string("interface shader: ") + log);
-  }
-  return program;
-}
-
 void Attribute(GLuint index, GLint components, GLenum type, bool normalized, std::size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, components, type, normalized ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
@@ -149,28 +112,20 @@ void Attribute(GLuint index, GLint components, GLenum type, bool normalized, std
 }  // namespace
 
 struct UiRenderer::Gpu {
-  struct UploadedTexture {
-    std::weak_ptr<Texture> source;
-    GLuint id = 0;
-  };
-
-  GLuint program = 0;
-  GLint screenUniform = -1;
-  GLuint vertexArray = 0;
-  GLuint vertexBuffer = 0;
-  GLuint indexBuffer = 0;
-  GLuint blank = 0;  // bound when a command samples nothing
-  std::unordered_map<const Texture*, UploadedTexture> textures;
+  gl::Program program{"interface", kVertexShader, kFragmentShader};
+  gl::GpuName vertexArray;  // the buffers share its context
+  unsigned vertexBuffer = 0;
+  unsigned indexBuffer = 0;
+  std::shared_ptr<eng::Texture> blank = eng::Texture::Solid(colors::kWhite);  // bound when a command samples nothing
 
   Gpu() {
-    program = Link(kVertexShader, kFragmentShader);
-    screenUniform = glGetUniformLocation(program, "uScreen");
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
-    glGenVertexArrays(1, &vertexArray);
+    program.Use();
+    program.Set("uTexture", 0);
+    vertexArray.context = gl::GpuContext::Current();
+    glGenVertexArrays(1, &vertexArray.name);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
-    glBindVertexArray(vertexArray);
+    glBindVertexArray(vertexArray.name);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     Attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, position));
@@ -182,83 +137,25 @@ struct UiRenderer::Gpu {
     Attribute(6, 4, GL_FLOAT, false, offsetof(UiVertex, extra));
     Attribute(7, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
     glBindVertexArray(0);
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    blank = MakeTexture(1, 1, Texture::Format::Rgba8, white);
   }
-
-  /// Deletes the GL objects; without it they go with the context.
-  void Free() {
-    for (auto& [key, uploaded] : textures) glDeleteTextures(1, &uploaded.id);
-    glDeleteTextures(1, &blank);
-    glDeleteBuffers(1, &vertexBuffer);
-    glDeleteBuffers(1, &indexBuffer);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
+  ~Gpu() {
+    if (!vertexArray.valid()) return;  // the context took them with it
+    glDeleteVertexArrays(1, &vertexArray.name);
+    const GLuint buffers[] = {vertexBuffer, indexBuffer};
+    glDeleteBuffers(2, buffers);
   }
-
-  static GLuint MakeTexture(int width, int height, Texture::Format format, const void* pixels) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    bool rgba = format == Texture::Format::Rgba8;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return id;
-  }
-
-  /// Binds the texture, uploading it or its changed rows first.
-  void Bind(const std::shared_ptr<Texture>& texture) {
-    if (!texture) {
-      glBindTexture(GL_TEXTURE_2D, blank);
-      return;
-    }
-    auto [it, added] = textures.try_emplace(texture.get());
-    UploadedTexture& uploaded = it->second;
-    if (!added && uploaded.source.lock() != texture) {  // a new texture where a freed one lived
-      glDeleteTextures(1, &uploaded.id);
-      added = true;
-    }
-    auto rows = texture->TakeChangedRows();
-    if (added) {
-      uploaded = {texture, MakeTexture(texture->width(), texture->height(), texture->format(), texture->pixels().data())};
-      return;
-    }
-    glBindTexture(GL_TEXTURE_2D, uploaded.id);
-    if (rows.first == rows.second) return;
-    bool rgba = texture->format() == Texture::Format::Rgba8;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::uint8_t* first = texture->pixels().data() +
-                                static_cast<std::size_t>(rows.first) * texture->width() * texture->bytesPerPixel();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture->width(), rows.second - rows.first,
-                    rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, first);
-  }
-
-  void ForgetFreedTextures() {
-    std::erase_if(textures, [](auto& entry) {
-      if (!entry.second.source.expired()) return false;
-      glDeleteTextures(1, &entry.second.id);
-      return true;
-    });
-  }
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
 };
 
 UiRenderer::UiRenderer() = default;
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::Release() {
-  if (gpu_) gpu_->Free();
-  gpu_.reset();
-}
+void UiRenderer::Release() { gpu_.reset(); }
 
 void UiRenderer::Draw(const UiMesh& mesh, Vec2 screenSize) {
   drawCalls_ = 0;
   if (!gpu_) gpu_ = std::make_unique<Gpu>();
-  gpu_->ForgetFreedTextures();
   if (mesh.commands().empty()) return;
 
   glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
@@ -269,17 +166,16 @@ void UiRenderer::Draw(const UiMesh& mesh, Vec2 screenSize) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(gpu_->program);
-  glUniform2f(gpu_->screenUniform, screenSize.x, screenSize.y);
-  glBindVertexArray(gpu_->vertexArray);
+  gpu_->program.Use();
+  gpu_->program.Set("uScreen", screenSize);
+  glBindVertexArray(gpu_->vertexArray.name);
   glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
                mesh.vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
                mesh.indices().data(), GL_STREAM_DRAW);
-  glActiveTexture(GL_TEXTURE0);
   for (const DrawCommand& command : mesh.commands()) {
-    gpu_->Bind(command.texture);
+    (command.texture ? *command.texture : *gpu_->blank).Bind(0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
     ++drawCalls_;

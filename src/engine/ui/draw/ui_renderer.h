@@ -9,8 +9,9 @@ namespace eng::ui {
 class UiMesh;
 
 /// Draws the interface's mesh over whatever is in the current framebuffer, with its own
-/// shader, buffers and textures in the current OpenGL ES 3 context. GL objects are made on the
-/// first draw and freed by `Release`, which must run while the context still exists.
+/// shader and buffers in the current OpenGL ES 3 context; textures upload themselves as they
+/// are bound. GL objects are made on the first draw and freed by `Release` or the destructor
+/// while the context they were made in lives; once it has closed, they went with it.
 class UiRenderer {
  public:
   UiRenderer();
@@ -19,8 +20,8 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   void Draw(const UiMesh& mesh, Vec2 screenSize);
+  /// Frees the GL objects now; the next `Draw` makes them again.
   void Release();
-  /// Dropping the renderer without `Release` leaves its GL objects to die with the context.
 
   /// Draw calls of the last `Draw`.
   int drawCalls() const { return drawCalls_; }

@@ -37,15 +37,11 @@ void EventSystem::Process(std::span<const PointerEvent> events) {
 
 void EventSystem::Process(const PointerEvent& event) {
   switch (event.kind) {
-    case PointerEvent::Kind::Down:
-      Press(event);
-      break;
+    case PointerEvent::Kind::Down: Press(event); break;
     case PointerEvent::Kind::Move:
       if (auto it = pointers_.find(event.id); it != pointers_.end()) Move(it->second, event.position);
       break;
-    case PointerEvent::Kind::Up:
-      Release(event);
-      break;
+    case PointerEvent::Kind::Up: Release(event); break;
   }
 }
 
@@ -94,7 +90,8 @@ void EventSystem::Release(const PointerEvent& event) {
   pointers_.erase(it);
   pointer.data.delta = {0, 0};
   Send<PointerUpHandler>(pointer.pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(pointer.data); });
-  if (pointer.clickTarget && FindHandler<PointerClickHandler>(TopHit(event.position)).second == pointer.clickTarget.Get()) {
+  if (pointer.clickTarget &&
+      FindHandler<PointerClickHandler>(TopHit(event.position)).second == pointer.clickTarget.Get()) {
     Send<PointerClickHandler>(pointer.clickTarget, "OnPointerClick", [&](auto& h) { h.OnPointerClick(pointer.data); });
   }
   if (pointer.data.dragging) {

@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/graphic.h"
 
 namespace eng {
 class Ui;

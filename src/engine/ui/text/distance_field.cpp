@@ -14,7 +14,8 @@ constexpr float kFar = 1e20f;
 class LineTransform {
  public:
   explicit LineTransform(int length)
-      : values_(static_cast<std::size_t>(length)), roots_(static_cast<std::size_t>(length)),
+      : values_(static_cast<std::size_t>(length)),
+        roots_(static_cast<std::size_t>(length)),
         bounds_(static_cast<std::size_t>(length) + 1) {}
 
   void Run(float* line, int length, int stride) {

@@ -96,8 +96,8 @@ class FontLibrary::Face {
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return std::nullopt;
     // FreeType's own distance-field renderers take milliseconds a glyph; this takes microseconds.
-    DistanceField field = MakeDistanceField(bitmap.buffer, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows),
-                                            bitmap.pitch, spread);
+    DistanceField field = MakeDistanceField(bitmap.buffer, static_cast<int>(bitmap.width),
+                                            static_cast<int>(bitmap.rows), bitmap.pitch, spread);
     auto uv = atlas.Add(field.width, field.height, field.width, field.values.data());
     if (!uv) {
       if (!warnedFull_) Log::Warning("the interface's glyph atlas is full; new glyphs are not drawn");
@@ -107,8 +107,10 @@ class FontLibrary::Face {
     float perPixel = 1.0f / static_cast<float>(pixels);
     GlyphImage image;
     image.bounds.min = Vec2(static_cast<float>(slot->bitmap_left - spread),
-                            static_cast<float>(slot->bitmap_top + spread - field.height)) * perPixel;
-    image.bounds.max = image.bounds.min + Vec2(static_cast<float>(field.width), static_cast<float>(field.height)) * perPixel;
+                            static_cast<float>(slot->bitmap_top + spread - field.height)) *
+                       perPixel;
+    image.bounds.max =
+        image.bounds.min + Vec2(static_cast<float>(field.width), static_cast<float>(field.height)) * perPixel;
     image.uv = *uv;
     image.fieldEms = static_cast<float>(spread) * perPixel;
     image.pixelsPerEm = static_cast<float>(pixels);
@@ -172,6 +174,6 @@ std::string FontLibrary::IconText(std::string_view name) {
   return text;
 }
 
-const std::shared_ptr<Texture>& FontLibrary::atlasTexture() const { return atlas_->texture(); }
+const std::shared_ptr<eng::Texture>& FontLibrary::atlasTexture() const { return atlas_->texture(); }
 
 }  // namespace eng::ui

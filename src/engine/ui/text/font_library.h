@@ -7,10 +7,13 @@
 
 #include "engine/ui/geometry.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace eng::ui {
 
 class GlyphAtlas;
-class Texture;
 
 /// The interface's two fonts: Manrope ExtraBold for text, Material Design Icons for icons.
 enum class Typeface { Text, Icons };
@@ -19,7 +22,7 @@ enum class Typeface { Text, Icons };
 /// baseline at the origin, y up.
 struct GlyphImage {
   Rect bounds;            // the field's quad, padding included
-  Rect uv;                // in the atlas, min at the top left
+  Rect uv;                // in the atlas, min at the bottom left
   float fieldEms = 0;     // the distance a field value of 0 or 1 stands for
   float pixelsPerEm = 0;  // the size it was rasterised at
 };
@@ -58,7 +61,7 @@ class FontLibrary {
   /// empty when there is none.
   std::string IconText(std::string_view name);
 
-  const std::shared_ptr<Texture>& atlasTexture() const;
+  const std::shared_ptr<eng::Texture>& atlasTexture() const;
   const std::filesystem::path& directory() const { return directory_; }
 
  private:

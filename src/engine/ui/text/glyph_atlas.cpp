@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/ui/texture.h"
+#include "engine/render/resources/texture.h"
 
 namespace eng::ui {
 
@@ -19,7 +19,9 @@ struct GlyphAtlas::Packer {
 };
 
 GlyphAtlas::GlyphAtlas(int size)
-    : packer_(std::make_unique<Packer>()), texture_(std::make_shared<Texture>(size, size, Texture::Format::R8)) {
+    : packer_(std::make_unique<Packer>()),
+      texture_(std::make_shared<eng::Texture>(size, size, TextureFormat::Alpha8, false)) {
+  texture_->SetWrapMode(WrapMode::Clamp);
   packer_->nodes.resize(static_cast<std::size_t>(size));
   stbrp_init_target(&packer_->context, size, size, packer_->nodes.data(), size);
 }
@@ -31,13 +33,14 @@ std::optional<Rect> GlyphAtlas::Add(int width, int height, int pitch, const std:
   rect.w = width + kGap;
   rect.h = height + kGap;
   if (!stbrp_pack_rects(&packer_->context, &rect, 1) || !rect.was_packed) return std::nullopt;
-  auto& pixels = texture_->pixels();
+  auto pixels = texture_->mutableBytes();
   const int size = texture_->width();
-  for (int row = 0; row < height; ++row) {
-    std::memcpy(&pixels[static_cast<std::size_t>(rect.y + row) * size + rect.x], rows + static_cast<std::ptrdiff_t>(row) * pitch,
+  for (int row = 0; row < height; ++row) {  // the bitmap's top row is the highest in the texture
+    const int y = rect.y + height - 1 - row;
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * size + rect.x], rows + static_cast<std::ptrdiff_t>(row) * pitch,
                 static_cast<std::size_t>(width));
   }
-  texture_->MarkChanged(rect.y, rect.y + height);
+  texture_->ApplyRows(rect.y, rect.y + height);
   float scale = 1.0f / static_cast<float>(size);
   return Rect{Vec2(static_cast<float>(rect.x), static_cast<float>(rect.y)) * scale,
               Vec2(static_cast<float>(rect.x + width), static_cast<float>(rect.y + height)) * scale};

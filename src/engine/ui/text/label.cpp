@@ -78,7 +78,8 @@ void Label::AddGlyphs(DrawContext& context, const ElementGeometry& geometry, Vec
     if (!asShadow) fill = tinted(styled.color ? Color(Vec3(*styled.color), styled.color->a * color.a) : color);
     float fieldPixels = image->fieldEms * pixelsPerEm;
     GlyphQuad quad;
-    quad.pixels = place.Apply(Rect{placed.pen + offset + image->bounds.min * size, placed.pen + offset + image->bounds.max * size});
+    quad.pixels = place.Apply(
+        Rect{placed.pen + offset + image->bounds.min * size, placed.pen + offset + image->bounds.max * size});
     quad.uv = image->uv;
     quad.color = fill * Color(1, 1, 1, context.alpha);
     quad.outlineColor = outline * Color(1, 1, 1, context.alpha);

@@ -35,7 +35,7 @@ std::optional<Tag> ReadTag(std::string_view text) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
     value = value.substr(1, value.size() - 2);
   }
-  auto color = ParseColor(value);
+  auto color = ParseHtmlColor(value);
   if (!color) return std::nullopt;
   return Tag{close + 1, color};
 }

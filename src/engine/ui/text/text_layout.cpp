@@ -58,7 +58,8 @@ class LineBreaker {
       line_.width = 0;
       for (const auto& placed : line_.chars) {
         if (!IsSpace(chars_[placed.index].code)) {
-          line_.width = placed.pen.x + fonts_.Advance(settings_.typeface, chars_[placed.index].code) * settings_.fontSize;
+          line_.width =
+              placed.pen.x + fonts_.Advance(settings_.typeface, chars_[placed.index].code) * settings_.fontSize;
         }
       }
     }
@@ -102,7 +103,8 @@ TextLayout LayOutText(FontLibrary& fonts, const std::vector<StyledChar>& chars, 
     float start = area.min.x;
     if (settings.align == HAlign::Center) start = area.center().x - line.width * 0.5f;
     if (settings.align == HAlign::Right) start = area.max.x - line.width;
-    for (const PlacedChar& placed : line.chars) layout.chars.push_back({placed.index, {start + placed.pen.x, baseline}});
+    for (const PlacedChar& placed : line.chars)
+      layout.chars.push_back({placed.index, {start + placed.pen.x, baseline}});
     layout.extent.x = std::max(layout.extent.x, line.width);
     layout.end = {start + line.penEnd, baseline};
     baseline -= lineHeight;

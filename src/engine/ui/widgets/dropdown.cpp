@@ -78,7 +78,8 @@ void Dropdown::Open() {
   auto* rect = list.GetComponent<RectTransform>();
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->pivot = below ? Vec2(0, 1) : Vec2(0, 0);
-  rect->anchoredPosition = below ? Vec2(own.min.x, own.min.y - style.padding) : Vec2(own.min.x, own.max.y + style.padding);
+  rect->anchoredPosition =
+      below ? Vec2(own.min.x, own.min.y - style.padding) : Vec2(own.min.x, own.max.y + style.padding);
   rect->sizeDelta = {own.width(), height};
   auto& panel = list.AddComponent<Image>();
   panel.color = style.background;

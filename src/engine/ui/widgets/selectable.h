@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/color.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/graphic.h"
 
 namespace eng::ui {
 

@@ -12,10 +12,12 @@
 namespace eng::ui {
 namespace {
 
-std::size_t CodePoints(std::string_view text) { return static_cast<std::size_t>(utf8::distance(text.begin(), text.end())); }
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
+}
 
 /// The text cut to `limit` code points (0: no limit), with broken UTF-8 mended.
-std::string Limited(std::string text, int limit) {
+std::string Limited(const std::string& text, int limit) {
   std::string valid = utf8::replace_invalid(text);
   if (limit <= 0 || CodePoints(valid) <= static_cast<std::size_t>(limit)) return valid;
   auto end = valid.begin();
@@ -25,8 +27,8 @@ std::string Limited(std::string text, int limit) {
 
 }  // namespace
 
-void TextField::SetText(std::string text) {
-  text_ = Limited(std::move(text), characterLimit);
+void TextField::SetText(const std::string& text) {
+  text_ = Limited(text, characterLimit);
   ShowText();
 }
 

@@ -31,7 +31,7 @@ class TextField : public Selectable, public SelectHandler {
 
   const std::string& text() const { return text_; }
   /// Sets the text (cut to the limit) without raising `valueChanged`.
-  void SetText(std::string text);
+  void SetText(const std::string& text);
   bool focused() const { return focused_; }
 
   void OnSelect() override;

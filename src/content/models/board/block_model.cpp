@@ -1,0 +1,87 @@
+#include "content/models/board/block_model.h"
+
+#include "content/models/parts.h"
+#include "content/models/shapes.h"
+#include "content/models/shared.h"
+#include "engine/engine.h"
+#include "engine/math/random.h"
+
+namespace content {
+namespace {
+
+const eng::Vec3 kBlockSize{kBlockWidth, kBlockHeight, kBlockWidth};
+// A bevel that catches the light along every edge; flat cuts keep the board cheap.
+constexpr float kBevel = 0.1f;
+
+std::shared_ptr<eng::Mesh> PlainMesh() {
+  return Shared<eng::Mesh>("content.mesh.block", [] {
+    auto mesh = shapes::BevelBox(kBlockSize, kBevel);
+    mesh->name = "Block";
+    return mesh;
+  });
+}
+
+/// Three short blades fanning out from one foot on the block's top, each a flat two-sided
+/// triangle a shade darker than the block.
+void AddTuft(eng::Mesh& mesh, const eng::Vec3& at, float scale) {
+  static const eng::Color kTuftShade{0.78f, 0.78f, 0.78f, 1};
+  const float leans[] = {-28, 0, 26};
+  const float heights[] = {0.15f, 0.22f, 0.17f};
+  const float turns[] = {20, -10, 35};
+  for (int i = 0; i < 3; ++i) {
+    const eng::Quat turn = eng::Euler(0, turns[i], leans[i]);
+    const eng::Vec3 foot = at + eng::Vec3((static_cast<float>(i) - 1) * 0.05f * scale, 0, 0);
+    const eng::Vec3 tip = foot + turn * eng::Vec3(0, heights[i] * scale, 0);
+    const eng::Vec3 side = turn * eng::Vec3(0.045f * scale, 0, 0);
+    shapes::AddTwoSidedTriangle(mesh, foot - side, tip, foot + side, kTuftShade);
+  }
+}
+
+std::shared_ptr<eng::Mesh> GrassMesh() {
+  return Shared<eng::Mesh>("content.mesh.block.grass", [] {
+    auto mesh = std::make_shared<eng::Mesh>();
+    auto body = PlainMesh();
+    mesh->Append(*body);
+    const float top = kBlockHeight * 0.5f;
+    AddTuft(*mesh, {-0.2f, top, 0.17f}, 1.0f);
+    AddTuft(*mesh, {0.22f, top, -0.16f}, 0.8f);
+    mesh->shadowMesh = body->shadowMesh;
+    mesh->name = "GrassBlock";
+    return mesh;
+  });
+}
+
+std::shared_ptr<eng::Material> BlockMaterial(const char* name, const eng::Color& color) {
+  auto material = std::make_shared<eng::Material>(color);
+  material->name = name;
+  material->specular = 0.12f;
+  material->shininess = 14;
+  return material;
+}
+
+}  // namespace
+
+const BlockMaterials& GetBlockMaterials() {
+  struct Holder : eng::Object {
+    BlockMaterials materials;
+  };
+  auto holder = Shared<Holder>("content.block_materials", [] {
+    auto made = std::make_shared<Holder>();
+    made->materials = {BlockMaterial("BlockFree", palette::kGrass), BlockMaterial("BlockDisabled", palette::kDisabled),
+                       BlockMaterial("BlockPlayer", palette::kPlayer), BlockMaterial("BlockRival", palette::kRival)};
+    return made;
+  });
+  return holder->materials;
+}
+
+BlockModel BuildBlock(eng::SceneObject& root) {
+  const auto& free = GetBlockMaterials().free;
+  const eng::Vec3 center(0, -kBlockHeight * 0.5f, 0);
+  BlockModel model;
+  model.plain = &AddPart(root, "Block", PlainMesh(), free, center);
+  const float turn = 90.0f * static_cast<float>(root.engine().random().Range(0, 4));
+  model.grass = &AddPart(root, "Grass", GrassMesh(), free, center, eng::Euler(0, turn, 0));
+  return model;
+}
+
+}  // namespace content

@@ -1,0 +1,135 @@
+#include "content/scenery/sea.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/models/palette.h"
+#include "content/models/parts.h"
+#include "content/models/shapes.h"
+#include "content/models/shared.h"
+#include "engine/render/resources/mesh_builder.h"
+#include "engine/render/resources/texture.h"
+
+namespace content {
+namespace {
+
+constexpr float kSize = 260;
+constexpr int kQuads = 104;
+const eng::Vec3 kCenter{0, kSeaLevel, -8};
+// Where the shading starts and ends along z: deep at the near side, shallow at the far one.
+constexpr float kDeepZ = -48;
+constexpr float kShallowZ = 30;
+// Ripple marks repeat every this many units.
+constexpr float kRippleTile = 13;
+// The texture's mean brightness; the material's colour brings it back to one.
+constexpr float kRippleBase = 0.8f;
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+std::shared_ptr<eng::Mesh> SeaMesh() {
+  return Shared<eng::Mesh>("content.mesh.sea", [] {
+    auto mesh = eng::MeshBuilder::Plane({kSize, kSize}, kQuads, kQuads);
+    for (eng::Vertex& vertex : mesh->vertices) {
+      const eng::Vec3 world = vertex.position + kCenter;
+      // Deeper toward the camera and out to the sides, past the board's shallows.
+      float depth = 1 - Smooth((world.z - kDeepZ) / (kShallowZ - kDeepZ));
+      depth = std::clamp(depth + Smooth((std::abs(world.x) - 14) / 40) * 0.45f, 0.0f, 1.0f);
+      vertex.color = glm::mix(palette::kSeaShallow, palette::kSeaDeep, depth);
+    }
+    mesh->Changed();
+    mesh->name = "Sea";
+    return mesh;
+  });
+}
+
+/// A tile of a few light "~" marks, as the sun glints on ripples, on an even grey.
+std::shared_ptr<eng::Texture> RippleTexture() {
+  return Shared<eng::Texture>("content.texture.ripples", [] {
+    constexpr int kPixels = 256;
+    auto texture = std::make_shared<eng::Texture>(kPixels, kPixels, eng::TextureFormat::RGB24);
+    struct Mark {
+      float x, y, length;
+    };
+    const Mark marks[] = {{40, 60, 34}, {170, 30, 28}, {110, 150, 36}, {215, 200, 26}, {30, 215, 30}};
+    for (int y = 0; y < kPixels; ++y) {
+      for (int x = 0; x < kPixels; ++x) {
+        float light = 0;
+        for (const Mark& mark : marks) {
+          // Distance to a short sine stroke, wrapped so that the tile repeats seamlessly.
+          float dx = std::remainder(static_cast<float>(x) - mark.x, static_cast<float>(kPixels));
+          float dy = std::remainder(static_cast<float>(y) - mark.y, static_cast<float>(kPixels));
+          if (std::abs(dx) > mark.length * 0.5f + 3) continue;
+          float along = std::clamp(dx / (mark.length * 0.5f), -1.0f, 1.0f);
+          float curve = 3.2f * std::sin(along * eng::kPi);
+          float distance = std::abs(dy - curve) + std::max(std::abs(dx) - mark.length * 0.5f, 0.0f);
+          light = std::max(light, std::clamp(2.2f - distance, 0.0f, 1.0f));
+        }
+        const float value = kRippleBase + (1 - kRippleBase) * 0.9f * light;
+        texture->SetPixel(x, y, {value, value, value, 1});
+      }
+    }
+    texture->SetFilterMode(eng::FilterMode::Trilinear);
+    texture->Apply();
+    return texture;
+  });
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
+  if (!highQuality) {
+    return Shared<eng::Material>("content.material.sea.still", [] {
+      auto material = std::make_shared<eng::Material>();
+      material->name = "StillSea";
+      material->specular = 0.45f;
+      material->shininess = 36;
+      return material;
+    });
+  }
+  return Shared<eng::Material>("content.material.sea", [] {
+    auto material = std::make_shared<eng::Material>(eng::Color(eng::Vec3(1 / kRippleBase), 1));
+    material->name = "Sea";
+    material->mainTexture = RippleTexture();
+    material->mainTextureScale = eng::Vec2(kSize / kRippleTile);
+    material->textureScroll = {0.0016f, 0.0009f};
+    material->specular = 0.45f;
+    material->shininess = 36;
+    material->wave = {0.09f, 0.085f, 1.1f};
+    return material;
+  });
+}
+
+eng::MeshRenderer& BuildSea(eng::SceneObject& root) {
+  auto& sea = AddPart(root, "Sea", SeaMesh(), SeaMaterial(), kCenter);
+  sea.castShadows = false;
+  return sea;
+}
+
+std::shared_ptr<eng::Material> FoamMaterial() {
+  return Shared<eng::Material>("content.material.foam", [] {
+    auto material = std::make_shared<eng::Material>();
+    material->name = "Foam";
+    material->unlit = true;
+    material->blend = eng::BlendMode::Transparent;
+    return material;
+  });
+}
+
+void AddShoreline(eng::Mesh& mesh, const eng::Vec2& center, const eng::Vec2& halfSize, float cornerRadius,
+                  float shallowsWidth, float yaw) {
+  // Above the highest swell, so that the waves never break through.
+  const float y = kSeaLevel + 0.15f;
+  eng::Mesh band;
+  shapes::AddOutlineBand(band, halfSize, cornerRadius, 0, shallowsWidth, y, 3, [&](float v) {
+    return eng::WithAlpha(palette::kShallows, 0.34f * (1 - Smooth((v - 0.6f) / 0.4f)));
+  });
+  shapes::AddOutlineBand(band, halfSize, cornerRadius, -0.05f, 0.55f, y + 0.01f, 4, [&](float v) {
+    return eng::WithAlpha(palette::kWhite, 0.75f * std::sin(eng::kPi * std::sqrt(v)));
+  });
+  mesh.Append(band, At({center.x, 0, center.y}, eng::Euler(0, yaw, 0)));
+}
+
+}  // namespace content
