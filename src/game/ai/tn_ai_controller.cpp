@@ -1,7 +1,8 @@
 #include "game/ai/tn_ai_controller.h"
 
-#include <glm/geometric.hpp>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "core/collections/extension_list.h"
 #include "engine/async/waits.h"

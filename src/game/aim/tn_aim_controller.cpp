@@ -1,6 +1,7 @@
 #include "game/aim/tn_aim_controller.h"
 
 #include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/engine.h"

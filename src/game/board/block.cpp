@@ -1,7 +1,8 @@
 #include "game/board/block.h"
 
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/render/animation/scale_feedback.h"
 #include "engine/render/mesh_renderer.h"

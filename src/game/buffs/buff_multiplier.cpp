@@ -1,7 +1,8 @@
 #include "game/buffs/buff_multiplier.h"
 
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/engine.h"
 #include "game/board/player.h"

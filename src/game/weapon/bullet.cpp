@@ -1,8 +1,9 @@
 #include "game/weapon/bullet.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"

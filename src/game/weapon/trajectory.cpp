@@ -1,8 +1,9 @@
 #include "game/weapon/trajectory.h"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/render/effects/line_renderer.h"
 

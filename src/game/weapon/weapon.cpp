@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 #include <stdexcept>
+
+#include <glm/geometric.hpp>
 
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
