@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
+#include "engine/storage/save_data.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/ai/tn_ai_controller.h"
@@ -9,7 +10,9 @@
 #include "game/board/block.h"
 #include "game/board/tn_player_manager.h"
 #include "game/level/tn_level.h"
+#include "game/levels_board.h"
 #include "game/match/tn_game_manager.h"
+#include "game/ui/quib_format_number.h"
 #include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "support/log_capture.h"
@@ -90,6 +93,53 @@ TEST_F(GameSceneTest, TheRivalPaintsAndTheClockEndsTheMatch) {
   EXPECT_TRUE(Ui()._windowLevelComplete->activeInHierarchy());
   EXPECT_EQ(Ui()._textNameWindow->text(), "DEFEAT");
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+}  // namespace
+
+namespace {
+
+// A tie counts as a win for the match, so the result is titled as one.
+TEST_F(GameSceneTest, ResultTitleFollowsTheMatchVerdict) {
+  struct Case {
+    float player, ai;
+    const char* title;
+  };
+  for (const Case& c : {Case{0.5f, 0.5f, "YOU WIN"}, Case{2.0f, 0.0f, "YOU WIN"}, Case{0.3f, 0.6f, "DEFEAT"}}) {
+    Ui().ShowStatistic(c.player, c.ai);
+    EXPECT_EQ(Ui()._textNameWindow->text(), c.title) << c.player << " against " << c.ai;
+  }
+}
+
+// The count-up shows its buttons again after its points and saves the ladder at once.
+TEST_F(GameSceneTest, CountUpAppliesEveryPointAndSaves) {
+  auto& save = engine().Get<eng::SaveData>();
+  Ui().AddExperience(20, game::StateAddExperience::Add);
+  EXPECT_EQ(Ui()._textCountAddExperience->text(), "+20");
+  EXPECT_FALSE(Ui()._buttonLobby->activeSelf());
+  engine().RunFor(0.5);
+  EXPECT_LT(Ui()._levelsBoard->CurrentExperiencePlayer(), 20);
+  engine().RunFor(1);
+  EXPECT_EQ(Ui()._levelsBoard->CurrentExperiencePlayer(), 20);
+  EXPECT_EQ(save.GetInt("Lm_Experience", 0), 20);
+  EXPECT_TRUE(Ui()._buttonLobby->activeSelf());
+}
+
+// Quitting in the middle of a count-up applies and saves the points not yet counted.
+TEST_F(GameSceneTest, QuitDuringTheCountUpKeepsEveryPoint) {
+  Ui().AddExperience(30, game::StateAddExperience::Add);
+  engine().RunFor(0.2);
+  Ui().OnQuit();
+  EXPECT_EQ(Ui().PendingExperience(), 0);
+  EXPECT_EQ(engine().Get<eng::SaveData>().GetInt("Lm_Experience", 0), 30);
+}
+
+TEST(QuibFormatNumber, AbbreviatesByTruncating) {
+  const std::pair<int, const char*> cases[] = {
+      {-250, "-250"},      {999, "999"},        {1000, "1K"},      {1234, "1.23K"},  {1999, "1.99K"},
+      {10049, "10K"},      {10100, "10.1K"},    {15999, "15.9K"},  {999999, "999K"}, {1500000, "1.5M"},
+      {99999999, "99.9M"}, {999999999, "999M"}, {2000000000, "2B"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(game::QuibFormatNumber::FormatNumber(n), text) << n;
 }
 
 }  // namespace

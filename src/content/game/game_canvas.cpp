@@ -35,7 +35,7 @@ void RankBadge(eng::Transform& parent, Vec2 position, eng::Color color, eng::Ref
   auto& shield = ui::Panel(parent, "Badge", {0.5f, 0.5f}, position + Vec2(0, 18), {58, 64}, color, 18, true);
   shield.outlineWidth = 4;
   shield.outlineColor = eng::WithAlpha(palette::kInk, 0.35f);
-  ui::Text(shield.transform(), "Star", {0.5f, 0.5f}, {0, 0}, {40, 40}, "\u2605", 32, palette::kWhite);
+  ui::Panel(shield.transform(), "Emblem", {0.5f, 0.5f}, {0, 0}, {26, 26}, eng::WithAlpha(palette::kWhite, 0.9f), 13);
   name = ui::Text(parent, "Rank", {0.5f, 0.5f}, position + Vec2(0, -32), {110, 28}, "", 22, palette::kInk);
   experience = ui::Text(parent, "Experience", {0.5f, 0.5f}, position + Vec2(0, -54), {110, 22}, "", 17,
                         eng::WithAlpha(palette::kInk, 0.6f));
@@ -61,7 +61,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
   ui::Text(root, "Quib", {0.5f, 1}, {0, -200}, {420, 110}, "QUIB", 100, palette::kWhite, 8);
   ui::Text(root, "Arena", {0.5f, 1}, {0, -300}, {440, 110}, "ARENA", 96, palette::kGold, 8);
 
-  auto& card = ui::Panel(root, "NickCard", {0.5f, 0.5f}, {0, -40}, {420, 230}, kCard, 28, true);
+  auto& card = ui::Panel(root, "NickCard", {0.5f, 0.5f}, {0, -75}, {420, 230}, kCard, 28, true);
   auto& field = ui::Panel(card.transform(), "NickField", {0.5f, 1}, {0, -24}, {370, 64}, kTrack, 16);
   field.raycastTarget = true;
   auto& flag = ui::Panel(field.transform(), "Flag", {0, 0.5f}, {18, 0}, {42, 28}, palette::kWhite, 5);
@@ -74,7 +74,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
   gameUi._inputField = input;
   RankRow(data, card.transform(), -50);
 
-  auto& play = ui::ChunkyButton(root, "Play", {0.5f, 0}, {0, 200}, {280, 96}, "PLAY", kGreen, 56);
+  auto& play = ui::ChunkyButton(root, "Play", {0.5f, 0}, {0, 140}, {280, 96}, "PLAY", kGreen, 56);
   play.clicked.Subscribe([&data] { data.gameManager.StartGame(); });
 }
 
@@ -157,9 +157,14 @@ void BuildResult(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas
   auto& root = window.transform();
   ui::GoldPill(root, "Money", {0, 1}, {20, -20});
   gameUi._textNameWindow = ui::Text(root, "Title", {0.5f, 1}, {0, -190}, {480, 100}, "YOU WIN", 76, palette::kWhite, 7);
-  auto& stars = ui::Text(root, "Stars", {0.5f, 1}, {0, -80}, {300, 110}, "\u2605\u2605\u2605", 92, palette::kGold, 5);
-  auto& confetti = ui::Element("Celebration", root, {0.5f, 1}, {0, 0}, {10, 10});
-  stars.transform().SetParent(&confetti.transform(), true);
+  // Three gold medals over the title, shown for a win.
+  auto& confetti = ui::Element("Celebration", root, {0.5f, 1}, {0, -40}, {300, 120});
+  for (const auto& [x, size] : {std::pair{-90.0f, 60.0f}, {0.0f, 90.0f}, {90.0f, 60.0f}}) {
+    auto& medal =
+        ui::Panel(confetti.transform(), "Medal", {0.5f, 0.5f}, {x, 0}, {size, size}, palette::kGold, size / 2, true);
+    medal.outlineWidth = 5;
+    medal.outlineColor = eng::Rgb(0xe0a020);
+  }
   gameUi._particleComplete = confetti;
 
   auto& card = ui::Panel(root, "ResultCard", {0.5f, 0.5f}, {0, -10}, {420, 400}, kCard, 28, true);
@@ -189,7 +194,7 @@ void BuildTutorial(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canv
   auto& hand = ui::Panel(area.transform(), "Hand", {0.5f, 0.5f}, {0, 0}, {84, 84}, palette::kWhite, 42, true);
   hand.outlineWidth = 5;
   hand.outlineColor = palette::kPlayer;
-  ui::Text(hand.transform(), "Finger", {0.5f, 0.5f}, {0, 0}, {60, 60}, "\u261D", 48, palette::kInk);
+  ui::Panel(hand.transform(), "Fingertip", {0.5f, 0.5f}, {0, 0}, {30, 30}, palette::kPlayer, 15);
   auto& tap = hand.object().AddComponent<game::MoveTap>();
   tap._speed = 3;
   tap._radius = 90;
