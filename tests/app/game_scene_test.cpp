@@ -8,11 +8,14 @@
 #include "game/aim/tn_aim_controller.h"
 #include "game/aim/tn_weapon_controller.h"
 #include "game/board/block.h"
+#include "game/board/player.h"
+#include "game/board/tn_player_controller.h"
 #include "game/board/tn_player_manager.h"
 #include "game/level/tn_level.h"
 #include "game/levels_board.h"
 #include "game/match/tn_game_manager.h"
 #include "game/ui/quib_format_number.h"
+#include "game/ui/tn_ability_shop.h"
 #include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "support/log_capture.h"
@@ -140,6 +143,41 @@ TEST(QuibFormatNumber, AbbreviatesByTruncating) {
       {10049, "10K"},      {10100, "10.1K"},    {15999, "15.9K"},  {999999, "999K"}, {1500000, "1.5M"},
       {99999999, "99.9M"}, {999999999, "999M"}, {2000000000, "2B"}};
   for (const auto& [n, text] : cases) EXPECT_EQ(game::QuibFormatNumber::FormatNumber(n), text) << n;
+}
+
+}  // namespace
+
+namespace {
+
+game::TNAbilityShop& Shop(eng::Engine& engine) { return *engine.FindObjectOfType<game::TNAbilityShop>(); }
+
+// Each visit of a match is dearer; a purchase takes the gold and locks its card until it ends.
+TEST_F(GameSceneTest, ShopPricesRiseAndAPurchaseLocksItsCard) {
+  Play();
+  engine().RunFor(0.5);
+  auto& shop = Shop(engine());
+  EXPECT_EQ(shop.Cost(), 100);
+  shop.ShowShop();
+  const int gold = Ui().gameManager->playerManager->GetPlayerFromId(0)->currentPlayer->Resources();
+  shop.Click(0);
+  shop.HideShop();
+  EXPECT_TRUE(shop.IsBuy(0));
+  EXPECT_EQ(Ui().gameManager->playerManager->GetPlayerFromId(0)->currentPlayer->Resources(), gold - 100);
+  EXPECT_EQ(shop.Cost(), 300);
+  engine().RunFor(15.5);
+  EXPECT_FALSE(shop.IsBuy(0));
+}
+
+// A shop still open when the match ends closes without buying anything.
+TEST_F(GameSceneTest, ShopOpenAtTheEndClosesWithoutAPurchase) {
+  Play();
+  engine().RunFor(0.5);
+  auto& shop = Shop(engine());
+  shop.ShowShop();
+  Manager().SetGameState(TNGameState::LevelComplete);
+  EXPECT_FALSE(shop._windowShop->activeSelf());
+  engine().RunFor(12);
+  for (std::size_t i = 0; i < shop.entries.size(); ++i) EXPECT_FALSE(shop.IsBuy(i)) << i;
 }
 
 }  // namespace
