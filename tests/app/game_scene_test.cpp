@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engine/storage/save_data.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/ai/tn_ai_controller.h"
 #include "game/aim/tn_aim_controller.h"
@@ -178,6 +179,24 @@ TEST_F(GameSceneTest, ShopOpenAtTheEndClosesWithoutAPurchase) {
   EXPECT_FALSE(shop._windowShop->activeSelf());
   engine().RunFor(12);
   for (std::size_t i = 0; i < shop.entries.size(); ++i) EXPECT_FALSE(shop.IsBuy(i)) << i;
+}
+
+}  // namespace
+
+namespace {
+
+// The shop button answers only while the match gold covers the price.
+TEST_F(GameSceneTest, ShopButtonIsLitOnlyWhenTheGoldCoversThePrice) {
+  Play();
+  engine().RunFor(0.5);
+  auto& shop = Shop(engine());
+  auto* gold = Ui().gameManager->playerManager->GetPlayerFromId(0)->currentPlayer;
+  gold->RemoveResources(gold->Resources());
+  engine().RunFor(0.1);
+  EXPECT_FALSE(shop._buttonShop->interactable);
+  gold->RemoveResources(-shop.Cost());  // a negative charge gives gold
+  engine().RunFor(0.1);
+  EXPECT_TRUE(shop._buttonShop->interactable);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/models/flags/flag_textures.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/aim/joystick_virtual.h"
@@ -251,6 +252,8 @@ void BuildShop(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) 
   auto& open = ui::ChunkyButton(gameUi._windowGame->transform(), "Shop", {1, 0}, {-16, 24}, {150, 60}, "SHOP",
                                 palette::kGold, 30);
   open.clicked.Subscribe([&shop] { shop.ShowShop(); });
+  shop._buttonShop = open;
+  shop._buttonShopLook = open.object().AddComponent<eng::ui::CanvasGroup>();
 }
 
 /// The first match's lesson: a hand on its figure eight, one line on steering, and a button.

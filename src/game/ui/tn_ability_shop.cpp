@@ -4,7 +4,9 @@
 
 #include "engine/async/waits.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/widgets/button.h"
 #include "game/board/player.h"
 #include "game/match/tn_game_manager.h"
 
@@ -33,6 +35,12 @@ void TNAbilityShop::OnCreate() {
 }
 
 void TNAbilityShop::OnDestroy() { EndAllAbilities(); }
+
+void TNAbilityShop::OnFrame() {
+  const bool affordable = currentPlayer && currentPlayer->Resources() >= Cost();
+  if (_buttonShop) _buttonShop->interactable = affordable;
+  if (_buttonShopLook) _buttonShopLook->alpha = affordable ? 1.0f : 0.5f;
+}
 
 int TNAbilityShop::Cost() const { return 100 + 200 * (gameManager ? gameManager->LevelShop() : 0); }
 

@@ -11,6 +11,8 @@
 namespace eng {
 class SceneObject;
 namespace ui {
+class Button;
+class CanvasGroup;
 class Image;
 class Label;
 }  // namespace ui
@@ -46,9 +48,13 @@ class TNAbilityShop : public eng::Component {
   eng::Ref<eng::ui::Label> _textTimerShop;
   std::vector<Entry> entries;
   int _shopSeconds = 10;
+  /// The button that opens the shop, lit only while the gold covers the price.
+  eng::Ref<eng::ui::Button> _buttonShop;
+  eng::Ref<eng::ui::CanvasGroup> _buttonShopLook;
 
   void OnCreate() override;
   void OnDestroy() override;
+  void OnFrame() override;
 
   void ShowShop();
   /// Closes the window; each close raises the next visit's price.
