@@ -57,7 +57,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
   auto& lobby = Window(canvas, "WindowLobby");
   gameUi._windowLobby = lobby;
   auto& root = lobby.transform();
-  gameUi._textCountMoney = ui::GoldPill(root, "Money", {0, 1}, {20, -20});
+  gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
   ui::Panel(root, "BlueBubble", {0.5f, 1}, {-110, -190}, {170, 170}, palette::kPlayer, 85);
   ui::Panel(root, "CoralBubble", {0.5f, 1}, {110, -320}, {150, 150}, palette::kRival, 75);
   ui::Text(root, "Quib", {0.5f, 1}, {0, -200}, {420, 110}, "QUIB", 100, palette::kWhite, 8);
@@ -157,7 +157,7 @@ void BuildResult(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas
   auto& window = Window(canvas, "WindowLevelComplete");
   gameUi._windowLevelComplete = window;
   auto& root = window.transform();
-  ui::GoldPill(root, "Money", {0, 1}, {20, -20});
+  gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
   gameUi._textNameWindow = ui::Text(root, "Title", {0.5f, 1}, {0, -190}, {480, 100}, "YOU WIN", 76, palette::kWhite, 7);
   // Three gold medals over the title, shown for a win.
   auto& confetti = ui::Element("Celebration", root, {0.5f, 1}, {0, -40}, {300, 120});

@@ -120,7 +120,9 @@ void TNGameUI::SetProgress(float player, float ai) {
 }
 
 void TNGameUI::ShowCurrentGold(int gold) { Write(_textCurrentGold, QuibFormatNumber::FormatNumber(gold)); }
-void TNGameUI::UpdateCountMoney(int money) { Write(_textCountMoney, QuibFormatNumber::FormatNumber(money)); }
+void TNGameUI::UpdateCountMoney(int money) {
+  for (auto& label : _textCountMoney) Write(label, QuibFormatNumber::FormatNumber(money));
+}
 
 void TNGameUI::SetProgressReload(float progress) {
   if (_progressReload) _progressReload->SetFillAmount(progress);

@@ -41,7 +41,8 @@ class TNGameUI : public eng::Component {
   eng::Ref<eng::ui::Label> _textExperiencePlayer, _textExperienceBot;
   // Set by content: the head-up display.
   eng::Ref<eng::ui::Label> _textCurrentLevel, _textTimeLevel, _textCountCellPlayer, _textCountCellAI;
-  eng::Ref<eng::ui::Label> _textCurrentGold, _textCountMoney, _textInfoWin;
+  eng::Ref<eng::ui::Label> _textCurrentGold, _textInfoWin;
+  std::vector<eng::Ref<eng::ui::Label>> _textCountMoney;
   eng::Ref<eng::ui::Image> _progressPlayer, _progressAI, _progressReload;
   // Set by content: the result window.
   eng::Ref<eng::ui::Label> _textNameWindow, _textProgressPlayer, _textProgressAI, _textCountAddExperience;
