@@ -5,6 +5,7 @@
 #include "engine/host/device_query.h"
 #include "engine/input/haptics.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/save_data.h"
 #include "engine/ui/ui.h"
@@ -30,6 +31,7 @@ Application::Application(eng::EngineConfig config, ApplicationOptions options) {
     ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
   }
   engine.Add(std::make_unique<eng::Haptics>());
+  engine.Add(std::make_unique<eng::Physics>());
   engine.Add(std::make_unique<eng::SaveData>(dataDir / "save.json"));
   engine.Add(std::make_unique<eng::StoredSettings>(dataDir / "settings.json"));
   content::Install(engine);

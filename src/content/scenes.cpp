@@ -1,7 +1,7 @@
 #include "content/scenes.h"
 
 #include "content/content.h"
-#include "content/palette.h"
+#include "content/game/game_scene.h"
 #include "content/splash_scene.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet_loader.h"
@@ -23,20 +23,13 @@ void BuildBoot(eng::Scene&) {
 
 void BuildLoaderScene(eng::Scene&) { eng::engine().CreateObject("LoaderBetweenScenes"); }
 
-/// Stands in for the arena until the game's own scene exists: a camera over the open sea.
-void BuildGame(eng::Scene&) {
-  auto& camera = eng::engine().CreateObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.AddComponent<eng::Camera>().clearColor = palette::kSeaLight;
-}
-
 }  // namespace
 
 void RegisterScenes(eng::Scenes& scenes) {
   scenes.Register({kBootScene, "", &BuildBoot});
   scenes.Register({std::string(core::QuibGameSettingsSo::SplashScreenSceneName), "", &BuildSplashScene});
   scenes.Register({std::string(game::GameLoader::LoadingBetweenLevelsScene), "", &BuildLoaderScene});
-  scenes.Register({kGameScene, "", &BuildGame});
+  scenes.Register({kGameScene, "", &BuildGameScene});
 }
 
 }  // namespace content

@@ -92,7 +92,10 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   EXPECT_EQ(scenes.At(1).name(), "Game");
   EXPECT_EQ(scenes.active(), &scenes.At(1));
   EXPECT_TRUE(scenes.At(0).rootObjects().empty()) << ::testing::PrintToString(Names(scenes.At(0).rootObjects()));
-  EXPECT_EQ(Names(scenes.At(1).rootObjects()), std::vector<std::string>{"Main Camera"});
+  auto gameObjects = Names(scenes.At(1).rootObjects());
+  for (const char* name : {"Main Camera", "Sea", "GameData", "GameLoader", "GameUi"}) {
+    EXPECT_NE(std::find(gameObjects.begin(), gameObjects.end(), name), gameObjects.end()) << name;
+  }
   EXPECT_FALSE(bootCamera);
 
   auto& kept = scenes.persistent();

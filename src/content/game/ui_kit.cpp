@@ -1,0 +1,73 @@
+#include "content/game/ui_kit.h"
+
+#include "engine/engine.h"
+#include "engine/ui/rect_transform.h"
+
+namespace content::ui {
+
+eng::SceneObject& Element(const std::string& name, eng::Transform& parent, Vec2 anchor, Vec2 position, Vec2 size) {
+  auto& object = eng::ui::CreateElement(name, &parent);
+  object.GetComponent<eng::ui::RectTransform>()->Place(anchor, position, size);
+  return object;
+}
+
+eng::ui::Image& Panel(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                      eng::Color color, float radius, bool shadow) {
+  auto& image = Element(name, parent, anchor, position, size).AddComponent<eng::ui::Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.raycastTarget = false;
+  if (shadow) image.shadow = {eng::WithAlpha(palette::kInk, 0.25f), {0, -8}, 14};
+  return image;
+}
+
+eng::ui::Label& Text(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                     const std::string& text, float fontSize, eng::Color color, float outline) {
+  auto& label = Element(name, parent, anchor, position, size).AddComponent<eng::ui::Label>();
+  label.SetText(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  label.shrinkToFit = true;
+  label.raycastTarget = false;
+  if (outline > 0) {
+    label.outlineWidth = outline;
+    label.outlineColor = palette::kInk;
+    label.shadow = {palette::kInk, {0, -outline * 0.8f}};
+  }
+  return label;
+}
+
+eng::ui::Button& ChunkyButton(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                              const std::string& word, eng::Color color, float fontSize) {
+  auto& object = Element(name, parent, anchor, position, size);
+  auto& body = object.AddComponent<eng::ui::Image>();
+  body.color = color;
+  body.cornerRadius = size.y * 0.3f;
+  body.shadow = {color * eng::Color(0.72f, 0.72f, 0.72f, 1), {0, -8}, 0};
+  Panel(object.transform(), "Shine", {0.5f, 1}, {0, -8}, {size.x - 24, size.y * 0.32f},
+        eng::WithAlpha(palette::kWhite, 0.28f), size.y * 0.16f);
+  Text(object.transform(), "Word", {0.5f, 0.5f}, {0, 0}, {size.x - 20, size.y - 8}, word, fontSize, palette::kWhite, 4);
+  return object.AddComponent<eng::ui::Button>();
+}
+
+eng::ui::Image& Bar(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                    eng::Color track, eng::Color color) {
+  auto& back = Panel(parent, name, anchor, position, size, track, size.y / 2);
+  auto& fill = Panel(back.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, size, color, size.y / 2);
+  fill.fillMethod = eng::ui::FillMethod::Horizontal;
+  fill.SetFillAmount(0);
+  return fill;
+}
+
+eng::ui::Label& GoldPill(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+  auto& pill = Panel(parent, name, anchor, position, {150, 50}, eng::WithAlpha(palette::kInk, 0.85f), 25);
+  auto& coin = Panel(pill.transform(), "Coin", {0, 0.5f}, {10, 0}, {32, 32}, palette::kGold, 16);
+  coin.outlineWidth = 3;
+  coin.outlineColor = eng::Rgb(0xe0a020);
+  auto& count = Text(pill.transform(), "Count", {0, 0.5f}, {50, 0}, {90, 40}, "0", 26);
+  // The count reads from the coin rightwards.
+  count.align = eng::ui::HAlign::Left;
+  return count;
+}
+
+}  // namespace content::ui

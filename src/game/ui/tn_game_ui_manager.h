@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/event.h"
+#include "engine/scene/template.h"
+#include "game/quib_timer.h"
+#include "game/ui/tn_ui_manager.h"
+
+namespace game {
+
+class LevelsBoard;
+class PlayerNames;
+class TNGameManager;
+class TNGameUI;
+
+/// The game interface the match reaches: it makes the canvas from its template, owns the match
+/// clock, switches the canvas's windows with the match state and fills both players' cards when
+/// a match starts.
+class TNGameUiManager : public TNUiManager {
+ public:
+  // Set by content.
+  PlayerNames* playerNames = nullptr;
+  TNGameManager* gameManager = nullptr;
+  LevelsBoard* levelBoard = nullptr;
+  std::shared_ptr<eng::Template> _gameUi;
+
+  ~TNGameUiManager() override;
+
+  void Init() override;
+  void ShowLevelGameWindow(int level) override;
+  void StartLevel(int seconds) override;
+  void LevelTimeCompleted() override;
+  void SetStateJoystick(bool enabled) override;
+  JoystickVirtual* GetJoystickVirtual() override;
+  void ShowStatistic(float player, float ai) override;
+  void AddExperience(int count, StateAddExperience state) override;
+  void SetProgressReload(float progress) override;
+  void UpdateCountBlock(int player, int ai, int total) override;
+  void SetTextInfoGame(const std::string& text) override;
+  void ShowCountGold(int gold);
+
+  TNGameUI* GameUI() const { return _currentGameUi.Get(); }
+
+ private:
+  void GameManagerOnOnUpdateGameState(TNGameState state);
+  void UpdateTime(TimerTime left);
+
+  std::unique_ptr<QuibTimer> _timer;
+  eng::Ref<TNGameUI> _currentGameUi;
+  eng::ScopedConnection _stateListener, _tickListener, _endListener;
+};
+
+}  // namespace game
