@@ -1,5 +1,6 @@
 #include "app/start_hooks.h"
 
+#include "core/settings/quib_game_settings_cloud.h"
 #include "core/startup/quib_game_core.h"
 #include "core/ui/quib_ui_manager.h"
 #include "game/game_loader.h"
@@ -11,6 +12,7 @@ std::vector<eng::StartHook> StartHooks() {
   using eng::StartPhase;
   std::vector<eng::StartHook> hooks = core::QuibGameCore::StartHooks();
   hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibUiManager::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibGameSettingsCloud::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibRetentionDetector::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::GameLoader::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::QuibMobile::RegisterAtStartup});

@@ -109,6 +109,7 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettings",
       "[Quib] Quib.QuibCore.Quib.QuibCore.Scripts.GameAnalytics.Application.QuibAnalyticsApplication",
       "[Quib] Quib.QuibCore.QuibUiManager",
+      "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettingsCloud",
       "[Quib] GameLoader",
   };
   EXPECT_EQ(ChildNames(singletons->transform()), services);
