@@ -4,6 +4,7 @@
 #include "core/startup/quib_game_core.h"
 #include "core/ui/quib_ui_manager.h"
 #include "game/game_loader.h"
+#include "services/analytics/game_analytics_provider.h"
 #include "services/analytics/quib_retention_detector.h"
 
 namespace app {
@@ -14,6 +15,7 @@ std::vector<eng::StartHook> StartHooks() {
   hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibUiManager::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibGameSettingsCloud::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibRetentionDetector::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &svc::GameAnalyticsProvider::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::GameLoader::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::QuibMobile::RegisterAtStartup});
   return hooks;
