@@ -6,6 +6,7 @@
 #include "game/game_loader.h"
 #include "services/analytics/game_analytics_provider.h"
 #include "services/analytics/quib_retention_detector.h"
+#include "services/analytics/social_providers.h"
 
 namespace app {
 
@@ -16,6 +17,8 @@ std::vector<eng::StartHook> StartHooks() {
   hooks.push_back({StartPhase::SubsystemRegistration, &core::QuibGameSettingsCloud::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibRetentionDetector::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::GameAnalyticsProvider::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &QuibFacebookAnalyticsProvider::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &QuibAppsFlayer::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::GameLoader::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::QuibMobile::RegisterAtStartup});
   return hooks;
