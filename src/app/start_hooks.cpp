@@ -4,6 +4,7 @@
 #include "core/startup/quib_game_core.h"
 #include "core/ui/quib_ui_manager.h"
 #include "game/game_loader.h"
+#include "services/ads/quib_remote_config_load.h"
 #include "services/analytics/game_analytics_provider.h"
 #include "services/analytics/quib_retention_detector.h"
 #include "services/analytics/social_providers.h"
@@ -19,6 +20,8 @@ std::vector<eng::StartHook> StartHooks() {
   hooks.push_back({StartPhase::SubsystemRegistration, &svc::GameAnalyticsProvider::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &QuibFacebookAnalyticsProvider::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &QuibAppsFlayer::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibRemoteConfigLoad::RegisterAtStartup});
+  hooks.push_back({StartPhase::SubsystemRegistration, &svc::QuibAdAnalytics::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::GameLoader::RegisterAtStartup});
   hooks.push_back({StartPhase::SubsystemRegistration, &game::QuibMobile::RegisterAtStartup});
   return hooks;

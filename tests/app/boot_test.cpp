@@ -110,6 +110,7 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       "[Quib] Quib.QuibCore.Quib.QuibCore.Scripts.GameAnalytics.Application.QuibAnalyticsApplication",
       "[Quib] Quib.QuibCore.QuibUiManager",
       "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettingsCloud",
+      "[Quib] Quib.QuibCore.Scripts.Ads.QuibRemoteConfigLoad",
       "[Quib] GameLoader",
   };
   EXPECT_EQ(ChildNames(singletons->transform()), services);

@@ -31,6 +31,11 @@ RemoteConfig& Services::remoteConfig() {
   return *remoteConfig_;
 }
 
+AdMediation& Services::adMediation() {
+  if (!adMediation_) adMediation_ = std::make_unique<LocalAdMediation>();
+  return *adMediation_;
+}
+
 void Services::SetRemoteConfigUrl(const std::string& url) {
   remoteConfigUrl_ = url;
   if (auto* local = dynamic_cast<LocalRemoteConfig*>(remoteConfig_.get())) local->SetUrl(url);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/services/ad_mediation.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/services_core.h"
 
@@ -26,6 +27,10 @@ class Services {
   const std::string& remoteConfigUrl() const { return remoteConfigUrl_; }
   void SetRemoteConfig(std::unique_ptr<RemoteConfig> remoteConfig) { remoteConfig_ = std::move(remoteConfig); }
 
+  /// Ad mediation; ours is `LocalAdMediation`.
+  AdMediation& adMediation();
+  void SetAdMediation(std::unique_ptr<AdMediation> adMediation) { adMediation_ = std::move(adMediation); }
+
   void SetCore(std::unique_ptr<ServicesCore> core) { core_ = std::move(core); }
   void SetAuthentication(std::unique_ptr<Authentication> authentication) {
     authentication_ = std::move(authentication);
@@ -35,6 +40,7 @@ class Services {
   std::unique_ptr<ServicesCore> core_;
   std::unique_ptr<Authentication> authentication_;
   std::unique_ptr<RemoteConfig> remoteConfig_;
+  std::unique_ptr<AdMediation> adMediation_;
   std::string remoteConfigUrl_;
 };
 
