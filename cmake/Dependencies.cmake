@@ -16,6 +16,7 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+find_library(HTTPLIB_LIBRARY cpp-httplib)
 
 if(QUIB_TESTS)
   find_package(GTest REQUIRED)

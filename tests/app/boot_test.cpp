@@ -113,6 +113,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       "[Quib] Quib.QuibCore.Quib.QuibCore.Scripts.GameAnalytics.Application.QuibAnalyticsApplication",
       "[Quib] Quib.QuibCore.QuibUiManager",
       "[Quib] Quib.QuibCore.QuibUsesGameSettings",
+      "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettingsCloud",
+      "[Quib] Quib.QuibCore.Scripts.Ads.QuibRemoteConfigLoad",
       "[Quib] GameLoader",
   };
   EXPECT_EQ(ChildNames(singletons->transform()), services);

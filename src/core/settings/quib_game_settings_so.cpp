@@ -77,6 +77,7 @@ std::shared_ptr<QuibGameSettingsSo> QuibGameSettingsSo::LoadFromFile(const std::
   text(so->urlInstagram, "urlInstagram");
   text(so->urlRemoteKeyInstagram, "urlRemoteKeyInstagram");
   text(so->gameprefix, "gameprefix");
+  text(so->remoteConfigUrl, "remoteConfigUrl");
   in.Finish();
   return so;
 }

@@ -91,6 +91,8 @@ class QuibGameSettingsSo : public eng::DataAsset {
   std::string urlRemoteKeyInstagram = "quib.url.instagram";
 
   std::string gameprefix;
+  /// Where remote configuration is fetched from (`http`, `https` or `file`); empty for none.
+  std::string remoteConfigUrl;
 };
 
 }  // namespace core

@@ -53,7 +53,11 @@ class EventParamMap {
 
   template <typename T>
   static ParamValue ToValue(T value) {
-    if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::monostate>) {
+    if constexpr (std::is_same_v<T, ParamValue>) {
+      return value;
+    } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+      return value ? ParamValue(std::move(*value)) : ParamValue(std::monostate{});
+    } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::monostate>) {
       return std::monostate{};
     } else if constexpr (std::is_enum_v<T>) {
       return EnumValue{typeid(T), static_cast<int>(value)};
