@@ -22,12 +22,13 @@
 
 namespace content {
 
-/// The match's analytics and ads calls; this build records nothing and shows no advertisement.
-struct QuietMatchServices : game::MatchServices {
-  void LevelStart(int, int) override {}
-  void LevelComplete(int, int, int) override {}
-  void LevelFail(int, int, int) override {}
-  void ShowInterstitialAdsAfterEndLevel() override {}
+/// The match's level events go to the analytics builders, its interstitial request to the ad
+/// scheduler.
+struct FrameworkMatchServices : game::MatchServices {
+  void LevelStart(int level, int attemptNum) override;
+  void LevelComplete(int level, int attemptNum, int score) override;
+  void LevelFail(int level, int attemptNum, int score) override;
+  void ShowInterstitialAdsAfterEndLevel() override;
 };
 
 /// The game scene's data assets and object templates, wired to one another as an editor would
@@ -49,7 +50,7 @@ class ArenaData : public eng::Component {
   game::PlayerNames names;
   game::TNGameManager gameManager;
   game::TNGameUiManager ui;
-  QuietMatchServices services;
+  FrameworkMatchServices services;
 
   std::shared_ptr<eng::Template> playerBall, rivalBall, playerSplash, rivalSplash;
   std::shared_ptr<eng::Template> blockTemplate, playerTemplate, rivalTemplate;
