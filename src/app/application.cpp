@@ -12,7 +12,7 @@
 
 namespace app {
 
-Application::Application(eng::EngineConfig config, ApplicationOptions options) {
+Application::Application(eng::EngineConfig config, const ApplicationOptions& options) {
   std::unique_ptr<eng::Display> display;
   if (options.window) {
     // The device's facts include the graphics, which only an open display can tell.

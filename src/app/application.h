@@ -18,7 +18,7 @@ struct ApplicationOptions {
 /// start hooks. Tests make one in simulated time; the program makes one on the real clock.
 class Application {
  public:
-  explicit Application(eng::EngineConfig config, ApplicationOptions options = {});
+  explicit Application(eng::EngineConfig config, const ApplicationOptions& options = {});
   eng::Engine& engine() { return *engine_; }
 
  private:

@@ -103,7 +103,7 @@ void GameLoader::LoadingLevel(int level, std::function<void()> callback) {
   SwapGameScene(gameScene, std::move(callback));
 }
 
-void GameLoader::SwapGameScene(const std::string& gameScene, std::function<void()> callback) {
+void GameLoader::SwapGameScene(const std::string& gameScene, const std::function<void()>& callback) {
   using core::QuibSceneManager;
   auto loadGame = [gameScene, callback] {
     QuibSceneManager::LoadAdditively(gameScene, [callback](eng::Scene& loaded) {

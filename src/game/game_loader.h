@@ -42,7 +42,7 @@ class GameLoader : public core::QuibSingleton<GameLoader> {
   static void Log(std::string_view) {}
 
  private:
-  void SwapGameScene(const std::string& gameScene, std::function<void()> callback);
+  void SwapGameScene(const std::string& gameScene, const std::function<void()>& callback);
   int _currentUserGameLevel = 1;
   int _currentUserGameLevelAttempt = 0;
 };

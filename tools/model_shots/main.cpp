@@ -87,8 +87,8 @@ bool WriteFlags(const std::filesystem::path& out) {
     for (int y = 0; y < flag->height(); ++y) {
       for (int x = 0; x < flag->width(); ++x) {
         const eng::Color c = flag->GetPixel(x, y);
-        const auto at = static_cast<std::size_t>((8 + y) * sheet.width + index * cell + 7 + x);
-        auto* p = &sheet.pixels[at * 4];
+        const int at = (8 + y) * sheet.width + index * cell + 7 + x;
+        auto* p = &sheet.pixels[static_cast<std::size_t>(at) * 4];
         for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>((c[k] * c.a + p[k] / 255.0f * (1 - c.a)) * 255);
       }
     }

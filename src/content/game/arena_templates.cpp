@@ -49,7 +49,7 @@ std::shared_ptr<eng::Template> MakeSplash(Side side) {
   return std::make_shared<eng::Template>("Splash", [side](eng::SceneObject& root) { BuildSplash(root, side); });
 }
 
-std::shared_ptr<eng::Template> MakeBall(ArenaData& data, Side side, std::shared_ptr<eng::Template> splash) {
+std::shared_ptr<eng::Template> MakeBall(ArenaData& data, Side side, const std::shared_ptr<eng::Template>& splash) {
   return std::make_shared<eng::Template>("Ball", [&data, side, splash](eng::SceneObject& root) {
     auto& body = root.AddComponent<eng::RigidBody>(data.values.ballMass);
     body.SetFreezeRotation(true);

@@ -77,7 +77,7 @@ void QuibUpdateLoop::CancelRemove() { --Queue().countForRemove; }
 
 void QuibUpdateLoop::QueueCopyToBiggerArrayIfNeed() {
   auto& queue = Queue();
-  if (static_cast<std::size_t>(queue.count + 1) >= queue.slots.size()) queue.slots.resize(queue.slots.size() * 2);
+  if (static_cast<std::size_t>(queue.count) + 1 >= queue.slots.size()) queue.slots.resize(queue.slots.size() * 2);
 }
 
 void QuibUpdateLoop::UpdateAll(int index, int count) {

@@ -32,7 +32,7 @@ void GameAnalytics::Initialize() {
 
 bool GameAnalytics::IsInitialized() { return State().initialized; }
 
-void GameAnalytics::Send(nlohmann::json line) {
+void GameAnalytics::Send(const nlohmann::json& line) {
   auto& state = State();
   if (!state.initialized || !state.file) return;
   state.file->Append(line);

@@ -34,7 +34,7 @@ class GameAnalytics : public eng::Component {
   static void NewErrorEvent(GAErrorSeverity severity, const std::string& message, const GAFields* fields);
 
  private:
-  static void Send(nlohmann::json line);
+  static void Send(const nlohmann::json& line);
 };
 
 }  // namespace plat

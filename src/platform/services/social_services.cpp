@@ -34,7 +34,7 @@ JsonLinesFile& File(std::unique_ptr<JsonLinesFile>& file, const char* name) {
 
 }  // namespace
 
-void SocialNetwork::Init(const std::string& locale, std::function<void(bool)> onHideUnity,
+void SocialNetwork::Init(const std::string& locale, const std::function<void(bool)>& onHideUnity,
                          std::function<void()> onInitComplete) {
   (void)onHideUnity;
   File(State().social, "social.jsonl").Append({{"event", "init"}, {"locale", locale}});

@@ -16,7 +16,7 @@ namespace plat {
 /// events go as JSON lines to services/social.jsonl in the data folder.
 class SocialNetwork {
  public:
-  static void Init(const std::string& locale, std::function<void(bool)> onHideUnity,
+  static void Init(const std::string& locale, const std::function<void(bool)>& onHideUnity,
                    std::function<void()> onInitComplete);
   static bool IsInitialized();
   static void ActivateApp();

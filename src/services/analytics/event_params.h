@@ -53,7 +53,8 @@ class EventParamMap {
 
   template <typename T>
   static ParamValue ToValue(T value) {
-    if constexpr (std::is_same_v<T, ParamValue>) {
+    if constexpr (std::is_same_v<T, ParamValue> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, std::any>) {
       return value;
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
       return value ? ParamValue(std::move(*value)) : ParamValue(std::monostate{});
@@ -61,8 +62,6 @@ class EventParamMap {
       return std::monostate{};
     } else if constexpr (std::is_enum_v<T>) {
       return EnumValue{typeid(T), static_cast<int>(value)};
-    } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, std::any>) {
-      return value;
     } else if constexpr (std::is_convertible_v<T, std::string>) {
       return std::string(std::move(value));
     } else {
@@ -92,10 +91,8 @@ T ReadParam(const EventParamMap& params, std::string_view key) {
           using Held = std::decay_t<decltype(held)>;
           if constexpr (std::is_same_v<Held, std::monostate>)
             return {};
-          else if constexpr (std::is_same_v<Held, std::any>)
-            return held;
           else
-            return held;
+            return held;  // an std::any is handed on as it is
         },
         *stored);
   } else if constexpr (IsOptional<T>::value) {

@@ -157,7 +157,8 @@ GameAnalyticsProvider::~GameAnalyticsProvider() {
 }
 
 void GameAnalyticsProvider::RegisterEvents() {
-  if (!subscription_) subscription_ = QuibAnalytics::OnLogEvent().Subscribe([](QuibGameEvent e) { OnLogEvent(e); });
+  if (!subscription_)
+    subscription_ = QuibAnalytics::OnLogEvent().Subscribe([](const QuibGameEvent& e) { OnLogEvent(e); });
 }
 
 void GameAnalyticsProvider::UnregisterEvents() {

@@ -11,19 +11,19 @@ QuibGameEvent Kind(QuibAnalyticsEventType type) {
 
 }  // namespace
 
-void QuibAnalyticsLogEvents::DebugEvent(OptionalText message) {
+void QuibAnalyticsLogEvents::DebugEvent(const OptionalText& message) {
   LogBuiltEvent(Kind(QuibAnalyticsEventType::Debug),
                 [message](EventParamMap& params) { params.Add(EventParam::Message, message); });
 }
 
-void QuibAnalyticsLogEvents::ErrorEvent(EventType type, OptionalText message) {
+void QuibAnalyticsLogEvents::ErrorEvent(EventType type, const OptionalText& message) {
   LogBuiltEvent(Kind(QuibAnalyticsEventType::Error), [type, message](EventParamMap& params) {
     params.Add(EventParam::Message, message);
     params.Add(EventParam::ErrorType, type);
   });
 }
 
-void CustomEvents::FunnelEvent(int funnelStep, OptionalText funnelLabel, std::optional<int> funnelValue,
+void CustomEvents::FunnelEvent(int funnelStep, const OptionalText& funnelLabel, std::optional<int> funnelValue,
                                std::optional<int> levelNum) {
   LogBuiltEvent(Kind(QuibAnalyticsEventType::Funnel), [=](EventParamMap& params) {
     params.Add(EventParam::FunnelStep, funnelStep);
@@ -33,8 +33,8 @@ void CustomEvents::FunnelEvent(int funnelStep, OptionalText funnelLabel, std::op
   });
 }
 
-void CustomEvents::PredictionResult(OptionalText modelName, OptionalText modelVersion, ParamValue modelInput,
-                                    ParamValue modelOutput) {
+void CustomEvents::PredictionResult(const OptionalText& modelName, const OptionalText& modelVersion,
+                                    const ParamValue& modelInput, const ParamValue& modelOutput) {
   LogBuiltEvent(Kind(QuibAnalyticsEventType::ML), [=](EventParamMap& params) {
     params.Add(EventParam::ModelName, modelName);
     params.Add(EventParam::ModelVersion, modelVersion);
@@ -43,7 +43,7 @@ void CustomEvents::PredictionResult(OptionalText modelName, OptionalText modelVe
   });
 }
 
-void CustomEvents::AbCohort(OptionalText experimentName, OptionalText experimentCohort) {
+void CustomEvents::AbCohort(const OptionalText& experimentName, const OptionalText& experimentCohort) {
   LogBuiltEvent(Kind(QuibAnalyticsEventType::ABTest), [=](EventParamMap& params) {
     params.Add(EventParam::ExperimentName, experimentName);
     params.Add(EventParam::ExperimentCohort, experimentCohort);

@@ -11,18 +11,18 @@ namespace svc {
 class QuibAnalyticsLogEvents {
  public:
   using EventType = QuibLogEventType;
-  static void DebugEvent(OptionalText message);
-  static void ErrorEvent(EventType type, OptionalText message);
+  static void DebugEvent(const OptionalText& message);
+  static void ErrorEvent(EventType type, const OptionalText& message);
 };
 
 /// Funnel steps, prediction results and A/B cohorts.
 class CustomEvents {
  public:
-  static void FunnelEvent(int funnelStep, OptionalText funnelLabel = {}, std::optional<int> funnelValue = std::nullopt,
-                          std::optional<int> levelNum = std::nullopt);
-  static void PredictionResult(OptionalText modelName, OptionalText modelVersion, ParamValue modelInput,
-                               ParamValue modelOutput);
-  static void AbCohort(OptionalText experimentName, OptionalText experimentCohort);
+  static void FunnelEvent(int funnelStep, const OptionalText& funnelLabel = {},
+                          std::optional<int> funnelValue = std::nullopt, std::optional<int> levelNum = std::nullopt);
+  static void PredictionResult(const OptionalText& modelName, const OptionalText& modelVersion,
+                               const ParamValue& modelInput, const ParamValue& modelOutput);
+  static void AbCohort(const OptionalText& experimentName, const OptionalText& experimentCohort);
 };
 
 }  // namespace svc

@@ -45,7 +45,7 @@ bool QuibFacebookAnalyticsProvider::inited() { return State()._inited; }
 
 void QuibFacebookAnalyticsProvider::RegisterEvents() {
   if (!subscription_)
-    subscription_ = svc::QuibAnalytics::OnLogEvent().Subscribe([](svc::QuibGameEvent e) { OnLogEvent(e); });
+    subscription_ = svc::QuibAnalytics::OnLogEvent().Subscribe([](const svc::QuibGameEvent& e) { OnLogEvent(e); });
 }
 
 void QuibFacebookAnalyticsProvider::UnregisterEvents() {

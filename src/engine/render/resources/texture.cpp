@@ -133,7 +133,9 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     throw std::invalid_argument("SetPixels needs width x height colours");
   }
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, pixels[static_cast<std::size_t>(y * width_ + x)]);
+    for (int x = 0; x < width_; ++x)
+      SetPixel(x, y,
+               pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
   }
 }
 
