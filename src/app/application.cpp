@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/save_data.h"
 #include "engine/ui/ui.h"
+#include "platform/services/services.h"
 
 namespace app {
 
@@ -34,6 +35,7 @@ Application::Application(eng::EngineConfig config, const ApplicationOptions& opt
   engine.Add(std::make_unique<eng::Physics>());
   engine.Add(std::make_unique<eng::SaveData>(dataDir / "save.json"));
   engine.Add(std::make_unique<eng::StoredSettings>(dataDir / "settings.json"));
+  if (!options.remoteConfigUrl.empty()) plat::Services::Current().SetRemoteConfigUrl(options.remoteConfigUrl);
   content::Install(engine);
   engine.Boot(StartHooks());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/render/display.h"
@@ -12,6 +13,8 @@ struct ApplicationOptions {
   /// Opens the window and draws; without it the run is headless, as tests run it.
   bool window = false;
   eng::DisplayConfig display;
+  /// Where the remote configuration comes from; empty: the address in the settings asset.
+  std::string remoteConfigUrl;
 };
 
 /// One run of the application: the engine with its subsystems and content, booted through the

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     run.display.offscreen = options.offscreen;
     run.display.width = options.width;
     run.display.height = options.height;
+    run.remoteConfigUrl = options.remoteConfigUrl;
     app::Application application(std::move(config), run);
     auto& engine = application.engine();
     eng::HostConfig host;

@@ -15,6 +15,8 @@ ParseResult ParseOptions(int argc, const char* const* argv, const std::string& v
   cli.set_version_flag("--version", "arena " + version);
   cli.add_option("--data-dir", dataDir, "Folder of the save, the settings and the service logs")
       ->default_str("the user's data folder");
+  cli.add_option("--remote-config", options.remoteConfigUrl,
+                 "Address of the remote configuration (http, https or file; default: the settings' address)");
   cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(200, 8192));
   cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(200, 8192));
   cli.add_option("--seconds", options.seconds, "Quit after this many seconds (0: run until closed)")

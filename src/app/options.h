@@ -9,6 +9,7 @@ namespace app {
 /// What the command line asked for.
 struct Options {
   std::filesystem::path dataDir;
+  std::string remoteConfigUrl;
   int width = 540;
   int height = 960;
   /// Quit after this many seconds of running; 0 runs until closed.

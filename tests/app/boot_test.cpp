@@ -8,6 +8,7 @@
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
 #include "engine/render/camera.h"
+#include "platform/services/services.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -143,3 +144,16 @@ TEST(Boot, ASecondRunStartsAfresh) {
 }
 
 }  // namespace
+
+// An address given on the command line wins over the settings asset's.
+TEST(Boot, TheGivenRemoteAddressIsUsed) {
+  test::TempDir data;
+  eng::EngineConfig config;
+  config.dataDir = data.path();
+  config.assetsDir = test::AssetsDir();
+  app::ApplicationOptions options;
+  options.remoteConfigUrl = "file://" + (data.path() / "remote.json").string();
+  app::Application application(config, options);
+  application.engine().RunFor(2);
+  EXPECT_EQ(plat::Services::Current().remoteConfigUrl(), options.remoteConfigUrl);
+}
