@@ -32,13 +32,13 @@ void GameLoader::RegisterAtStartup() {
   });
 }
 
-void GameLoader::GameStartActionAfterLoadCores(std::function<void()> callback) {
+void GameLoader::GameStartActionAfterLoadCores(const std::function<void()>& callback) {
   auto* loader = Instance();
   if (!loader) {
     core::QuibLog::LogError(kSystem, "the game loader is not available, so the game scene cannot load");
     return;
   }
-  loader->Load(std::move(callback));
+  loader->Load(callback);
 }
 
 void GameLoader::OnCreate() {
@@ -58,7 +58,7 @@ void GameLoader::CurrentUserGameLevelAttempt(int attempt) {
   if (auto* save = Save()) save->SetInt(CurrentUserGameLevelAttemptSaveKey, attempt);
 }
 
-void GameLoader::Load(std::function<void()> callback) { LoadingLevel(CurrentUserGameLevel(), std::move(callback)); }
+void GameLoader::Load(const std::function<void()>& callback) { LoadingLevel(CurrentUserGameLevel(), callback); }
 
 std::string GameLoader::GetSceneForLevelId(int level) const {
   const auto* scenes = GameScenes();
@@ -69,8 +69,8 @@ std::string GameLoader::GetSceneForLevelId(int level) const {
   return (*scenes)[static_cast<std::size_t>(index)];
 }
 
-void GameLoader::LoadCurrentLevel(std::function<void()> callback) {
-  LoadingLevel(CurrentUserGameLevel(), std::move(callback));
+void GameLoader::LoadCurrentLevel(const std::function<void()>& callback) {
+  LoadingLevel(CurrentUserGameLevel(), callback);
 }
 
 void GameLoader::RestartCurrentLevel() {
@@ -84,7 +84,7 @@ void GameLoader::LoadNexLevel() {
   LoadingLevel(CurrentUserGameLevel(), nullptr);
 }
 
-void GameLoader::LoadingLevel(int level, std::function<void()> callback) {
+void GameLoader::LoadingLevel(int level, const std::function<void()>& callback) {
   const auto* scenes = GameScenes();
   if (!scenes || scenes->empty()) {
     core::QuibLog::LogError(kSystem,
@@ -100,7 +100,7 @@ void GameLoader::LoadingLevel(int level, std::function<void()> callback) {
       return;
     }
   }
-  SwapGameScene(gameScene, std::move(callback));
+  SwapGameScene(gameScene, callback);
 }
 
 void GameLoader::SwapGameScene(const std::string& gameScene, const std::function<void()>& callback) {

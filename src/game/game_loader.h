@@ -21,7 +21,7 @@ class GameLoader : public core::QuibSingleton<GameLoader> {
 
   /// Appends the first-priority action that makes the loader and sets the game-start hook.
   static void RegisterAtStartup();
-  static void GameStartActionAfterLoadCores(std::function<void()> callback);
+  static void GameStartActionAfterLoadCores(const std::function<void()>& callback);
 
   void OnCreate() override;
 
@@ -30,13 +30,13 @@ class GameLoader : public core::QuibSingleton<GameLoader> {
   int CurrentUserGameLevelAttempt() const { return _currentUserGameLevelAttempt; }
   void CurrentUserGameLevelAttempt(int attempt);
 
-  void Load(std::function<void()> callback);
+  void Load(const std::function<void()>& callback);
   /// Swaps the game scene for `level` in. An empty scene list or a scene missing from the
   /// build logs an error naming it, and nothing is swapped.
-  void LoadingLevel(int level, std::function<void()> callback);
+  void LoadingLevel(int level, const std::function<void()>& callback);
   /// The game scene of a 1-based scene level, cycling through the list; empty when the list is.
   std::string GetSceneForLevelId(int level) const;
-  void LoadCurrentLevel(std::function<void()> callback);
+  void LoadCurrentLevel(const std::function<void()>& callback);
   void RestartCurrentLevel();
   void LoadNexLevel();
   static void Log(std::string_view) {}

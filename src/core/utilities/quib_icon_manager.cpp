@@ -113,8 +113,8 @@ std::shared_ptr<eng::Texture> QuibIconManager::ResizeTexture(const eng::Texture&
   std::vector<eng::Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), eng::colors::kClear);
   for (int i = 0; i < w * h; ++i) {
     const float sx = static_cast<float>(i % w) / static_cast<float>(w) * fw;
-    const float sy =
-        static_cast<float>(i / w) / static_cast<float>(h) * fh;  // whole rows: the division truncates on purpose
+    const int row = i / w;
+    const float sy = static_cast<float>(row) / static_cast<float>(h) * fh;
     eng::Color result = eng::colors::kClear;
     switch (mode) {
       case ImageFilterMode::Nearest: result = pixel(RoundHalfEven(sx), RoundHalfEven(sy)); break;

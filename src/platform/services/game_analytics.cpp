@@ -45,13 +45,13 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status, const std::s
                       {"progression01", progression01}, {"progression02", progression02},
                       {"progression03", progression03}, {"fields", Fields(fields)}};
   if (score) line["score"] = *score;
-  Send(std::move(line));
+  Send(line);
 }
 
 void GameAnalytics::NewDesignEvent(const std::string& eventName, std::optional<float> eventValue) {
   nlohmann::json line{{"event", "design"}, {"name", eventName}};
   if (eventValue) line["value"] = *eventValue;
-  Send(std::move(line));
+  Send(line);
 }
 
 void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType type, const std::string& sdkName,
@@ -68,7 +68,7 @@ void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType type, const std::stri
   } else if (duration) {
     line["duration"] = *duration;
   }
-  Send(std::move(line));
+  Send(line);
 }
 
 void GameAnalytics::NewErrorEvent(GAErrorSeverity severity, const std::string& message, const GAFields* fields) {
