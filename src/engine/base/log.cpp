@@ -11,6 +11,9 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
+  // Lines reach the sinks one at a time, so a sink need not guard itself against threads that
+  // log at once, and a removed sink is called no more; recursive, so a sink that logs goes on.
+  std::recursive_mutex sinkCalls;
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
@@ -38,6 +41,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   auto& state = State();
   if (level == LogLevel::Error) state.errors++;
   if (level == LogLevel::Warning) state.warnings++;
+  std::lock_guard calls(state.sinkCalls);
   std::vector<Sink> sinks;
   {
     std::lock_guard lock(state.mutex);
@@ -58,6 +62,7 @@ int Log::AddSink(Sink sink) {
 
 void Log::RemoveSink(int id) {
   auto& state = State();
+  std::lock_guard calls(state.sinkCalls);  // a line being handed to the sink finishes first
   std::lock_guard lock(state.mutex);
   std::erase_if(state.sinks, [id](auto& entry) { return entry.first == id; });
 }
