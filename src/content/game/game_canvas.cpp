@@ -1,6 +1,7 @@
 #include "content/game/arena_data.h"
 #include "content/game/arena_templates.h"
 #include "content/game/ui_kit.h"
+#include "content/game/version_foot.h"
 #include "content/models/flags/flag_textures.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
@@ -78,6 +79,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
 
   auto& play = ui::ChunkyButton(root, "Play", {0.5f, 0}, {0, 140}, {280, 96}, "PLAY", kGreen, 56);
   play.clicked.Subscribe([&data] { data.gameManager.StartGame(); });
+  BuildVersionFoot(root);
 }
 
 /// A player's card at the top of the match: flag, name and experience on a dark panel.
