@@ -196,9 +196,12 @@ TEST_F(ServicesApp, AdsShowStartsTheAdServiceOnceAndKeepsAnInterstitialLoaded) {
   EXPECT_TRUE(ads().IsInterstitialReady());
   EXPECT_EQ(scheduler->_remoteSettings->_defaultCooldown, 45);
 
-  // Two more updates with ads on: the service is not started again, one interstitial stays ready.
+  // Two more updates with ads on: the service is not started again, one interstitial stays ready,
+  // and a smaller cool-down leaves the default as it was.
+  server.Answer({{"AdsShow", true}, {"CooldownAdsShow", 30}, {"IronSourceAndroidId", key}});
   NextFetch();
   NextFetch();
+  EXPECT_EQ(scheduler->_remoteSettings->_defaultCooldown, 45);
   EXPECT_EQ(ads().inits, 1);
   EXPECT_TRUE(ads().IsInterstitialReady());
 
