@@ -62,15 +62,17 @@ class ConfigServer : public test::LoopbackServer {
 /// loopback server.
 class ServicesApp : public ::testing::Test {
  protected:
-  void Boot(eng::PlatformKind platform = eng::PlatformKind::Desktop) {
+  /// Boots with the server's address given as on the command line, or, with `assets`, with
+  /// those assets and no address given.
+  void Boot(eng::PlatformKind platform = eng::PlatformKind::Desktop, const std::filesystem::path& assets = {}) {
     application.reset();  // one engine at a time
     completions.clear();
     eng::EngineConfig config;
     config.dataDir = data.path();
-    config.assetsDir = test::AssetsDir();
+    config.assetsDir = assets.empty() ? test::AssetsDir() : assets;
     config.platform = platform;
     app::ApplicationOptions options;
-    options.remoteConfigUrl = server.Url("/config");
+    if (assets.empty()) options.remoteConfigUrl = server.Url("/config");
     application = std::make_unique<app::Application>(config, options);
     remoteConfig().SubscribeFetchCompleted(
         [this](const plat::ConfigResponse&) { completions.push_back(engine().time().time()); });
@@ -154,6 +156,23 @@ TEST_F(ServicesApp, FetchesOnceSignedInThenFortySecondsAfterEachAnswer) {
   EXPECT_EQ(completions.size(), 3u) << "every request is answered exactly once";
   EXPECT_TRUE(log.warnings.empty()) << ::testing::PrintToString(log.warnings);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+TEST_F(ServicesApp, WithoutAnAddressGivenTheSettingsAssetNamesTheServer) {
+  test::TempDir assets;
+  std::filesystem::copy(test::AssetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+  const auto settingsFile = assets.path() / "settings" / "QuibGameSettings.json";
+  json settings;
+  std::ifstream(settingsFile) >> settings;
+  settings["remoteConfigUrl"] = server.Url("/config");
+  std::ofstream(settingsFile) << settings.dump();
+
+  server.Answer({{"quib.ABGroup", "S"}});
+  Boot(eng::PlatformKind::Desktop, assets.path());
+  NextFetch();
+  EXPECT_EQ(server.hits(), 1);
+  EXPECT_EQ(Label(), "v1.0.0-S  ");
+  application.reset();  // before its assets go
 }
 
 TEST_F(ServicesApp, ANewerVersionReachesTheLabelAndTheUpdateButton) {
