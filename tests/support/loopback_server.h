@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -10,8 +11,12 @@ namespace test {
 /// An HTTP server on the loopback interface, answering on its own thread. Add the routes to
 /// `server`, then `Start`.
 class LoopbackServer {
+  std::unique_ptr<httplib::Server> owned_;
+
  public:
-  LoopbackServer() = default;
+  LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>()) {}
+  /// Serves through `server`, for instance one that speaks TLS.
+  explicit LoopbackServer(std::unique_ptr<httplib::Server> server) : owned_(std::move(server)), server(*owned_) {}
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() { Stop(); }
@@ -33,7 +38,7 @@ class LoopbackServer {
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
-  httplib::Server server;
+  httplib::Server& server;
   int port = 0;
 
  private:
