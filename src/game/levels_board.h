@@ -53,7 +53,7 @@ class LevelsBoard : public eng::DataAsset {
 
   void AddExperience(int amount) { CurrentExperiencePlayer(AddClamped(_currentExperiencePlayer, amount)); }
   void AddExp(int amount) { AddExperience(amount); }
-  void RemoveExp(int amount) { CurrentExperiencePlayer(AddClamped(_currentExperiencePlayer, -amount)); }
+  void RemoveExp(int amount) { CurrentExperiencePlayer(SubtractClamped(_currentExperiencePlayer, amount)); }
   void AddMoney(int amount) { Money(AddClamped(_money, amount)); }
   void RemoveMoney(int amount);
   bool HaveMoney(int amount) const { return _money >= amount; }
@@ -66,8 +66,9 @@ class LevelsBoard : public eng::DataAsset {
   eng::Connection AddListenerUpdateProgress(const std::function<void(float)>& listener);
   eng::Connection AddListenerUpdateMoney(const std::function<void(int)>& listener);
 
-  /// Adds without overflow, saturating at the ends of int.
+  /// Adds or subtracts without overflow, saturating at the ends of int.
   static int AddClamped(int value, int amount);
+  static int SubtractClamped(int value, int amount);
 
  private:
   Level _currentLevel;

@@ -55,6 +55,11 @@ TEST_F(LevelsBoardTest, LoadingFitsTheRankToTheExperience) {
   EXPECT_EQ(board.Money(), 0);
   board.RemoveMoney(5);
   EXPECT_EQ(board.Money(), 0);
+  board.RemoveMoney(INT_MIN);  // taking the most negative amount saturates instead of wrapping
+  EXPECT_EQ(board.Money(), INT_MAX);
+  board.RemoveExp(INT_MIN);
+  EXPECT_EQ(board.CurrentExperiencePlayer(), INT_MAX);
+  EXPECT_EQ(board.CurrentLevelPlayer(), 3);
 }
 
 TEST_F(LevelsBoardTest, ListenerHearsTheCurrentValueAtOnce) {
