@@ -4,6 +4,7 @@
 #include "core/startup/quib_game_core.h"
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
+#include "engine/scene/ref.h"
 
 namespace core {
 
@@ -16,11 +17,11 @@ class QuibBehaviorWithWait : public eng::Component {
  public:
   void OnEnable() override {
     BehaviorDisabled = false;
-    WaitToEnable(++enableWaits_);
+    WaitToEnable(*this, ++enableWaits_);
   }
   void OnDisable() override {
     BehaviorDisabled = true;
-    WaitToDisable();
+    WaitToDisable(*this);
   }
   bool IsDisabled() const { return BehaviorDisabled || !activeAndEnabled(); }
 
@@ -34,24 +35,25 @@ class QuibBehaviorWithWait : public eng::Component {
 
   bool EnableWaitOver(int wait) const { return IsDisabled() || wait != enableWaits_; }
 
-  eng::Task<> WaitToEnable(int wait) {
+  // The waits hold the component by a checked handle: one destroyed meanwhile ends its waits.
+  static eng::Task<> WaitToEnable(eng::Ref<QuibBehaviorWithWait> self, int wait) {
     while (QuibGameCore::State() != QuibGameCore::CoreState::LoadedAllSystems) {
       co_await eng::Seconds{kPoll};
-      if (EnableWaitOver(wait)) co_return;
+      if (!self || self->EnableWaitOver(wait)) co_return;
     }
     while (!QuibSingleton<T>::HasInstance()) {
       co_await eng::Seconds{kPoll};
-      if (EnableWaitOver(wait)) co_return;
+      if (!self || self->EnableWaitOver(wait)) co_return;
     }
-    if (!EnableWaitOver(wait)) QuibOnEnable();
+    if (!self->EnableWaitOver(wait)) self->QuibOnEnable();
   }
 
-  eng::Task<> WaitToDisable() {
+  static eng::Task<> WaitToDisable(eng::Ref<QuibBehaviorWithWait> self) {
     while (QuibGameCore::State() != QuibGameCore::CoreState::LoadedAllSystems) {
       co_await eng::Seconds{kPoll};
-      if (!BehaviorDisabled) co_return;
+      if (!self || !self->BehaviorDisabled) co_return;
     }
-    if (QuibSingleton<T>::HasInstance()) QuibOnDisable();
+    if (QuibSingleton<T>::HasInstance()) self->QuibOnDisable();
   }
 
   int enableWaits_ = 0;
