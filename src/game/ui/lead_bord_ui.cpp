@@ -41,11 +41,13 @@ void LeadBordUi::OnDisable() {
 }
 
 void LeadBordUi::ShowRank(const LevelsBoard::Level& level) {
+  CheckType(_currentType);
   if (_nameLead) _nameLead->SetText(level.NameLead());
   if (_icon) _icon->sprite = level.IconLead();
 }
 
 void LeadBordUi::ShowExperience(int experience) {
+  CheckType(_currentType);
   if (_textCountExperience) _textCountExperience->SetText(fmt::format("{}", experience));
 }
 

@@ -25,7 +25,8 @@ class LeadBordUi : public eng::Component {
   eng::Ref<eng::ui::Label> _textCountExperience;
   eng::Ref<eng::ui::Image> _icon;
 
-  /// A type outside the enumeration throws `std::out_of_range`, here and when disabled.
+  /// A type outside the enumeration throws `std::out_of_range`, here, when disabled and when
+  /// the ladder reports.
   void OnEnable() override;
   void OnDisable() override;
 
