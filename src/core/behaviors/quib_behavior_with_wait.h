@@ -4,7 +4,6 @@
 #include "core/startup/quib_game_core.h"
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
-#include "engine/scene/ref.h"
 
 namespace core {
 
@@ -17,11 +16,11 @@ class QuibBehaviorWithWait : public eng::Component {
  public:
   void OnEnable() override {
     BehaviorDisabled = false;
-    WaitToEnable(*this, ++enableWaits_);
+    WaitToEnable(++enableWaits_);
   }
   void OnDisable() override {
     BehaviorDisabled = true;
-    WaitToDisable(*this);
+    WaitToDisable();
   }
   bool IsDisabled() const { return BehaviorDisabled || !activeAndEnabled(); }
 
@@ -35,25 +34,24 @@ class QuibBehaviorWithWait : public eng::Component {
 
   bool EnableWaitOver(int wait) const { return IsDisabled() || wait != enableWaits_; }
 
-  // The waits hold the component by a checked handle: one destroyed meanwhile ends its waits.
-  static eng::Task<> WaitToEnable(eng::Ref<QuibBehaviorWithWait> self, int wait) {
+  eng::Task<> WaitToEnable(int wait) {
     while (QuibGameCore::State() != QuibGameCore::CoreState::LoadedAllSystems) {
       co_await eng::Seconds{kPoll};
-      if (!self || self->EnableWaitOver(wait)) co_return;
+      if (EnableWaitOver(wait)) co_return;
     }
     while (!QuibSingleton<T>::HasInstance()) {
       co_await eng::Seconds{kPoll};
-      if (!self || self->EnableWaitOver(wait)) co_return;
+      if (EnableWaitOver(wait)) co_return;
     }
-    if (!self->EnableWaitOver(wait)) self->QuibOnEnable();
+    if (!EnableWaitOver(wait)) QuibOnEnable();
   }
 
-  static eng::Task<> WaitToDisable(eng::Ref<QuibBehaviorWithWait> self) {
+  eng::Task<> WaitToDisable() {
     while (QuibGameCore::State() != QuibGameCore::CoreState::LoadedAllSystems) {
       co_await eng::Seconds{kPoll};
-      if (!self || !self->BehaviorDisabled) co_return;
+      if (!BehaviorDisabled) co_return;
     }
-    if (QuibSingleton<T>::HasInstance()) self->QuibOnDisable();
+    if (QuibSingleton<T>::HasInstance()) QuibOnDisable();
   }
 
   int enableWaits_ = 0;
