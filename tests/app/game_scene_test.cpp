@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, PlayBuildsALevelWithBothSides) {
 // Any UTF-8 name is kept as typed, shows its tags as written and fits the lobby and match cards.
 TEST_F(GameSceneTest, TheNicknameIsPlainTextThatFitsItsCards) {
   engine().Add(std::make_unique<eng::Ui>(eng::UiConfig{}));  // lays text out without a window
-  const std::string nick = "<b>Ш</b>🎯WWWWW";                 // as long as the field takes
+  const std::string nick = "<b>ЩЩЩЩ🎯WWWWWW";                 // as long and wide as the field takes
   Ui()._inputField->SetText(nick);
   Ui()._playerNames->PlayerName(nick);  // where typing ends
   EXPECT_EQ(engine().Get<eng::SaveData>().GetString("PlayerNickName"), nick);

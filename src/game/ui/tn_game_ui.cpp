@@ -28,14 +28,13 @@ void Write(eng::Ref<eng::ui::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-/// A name as typed: its tags show as written, and a long one shrinks to fit its card (the
-/// widest name the field takes needs a size of 8 on the match card).
+/// A name as typed: its tags show as written, and a long one breaks into two lines and shrinks
+/// to fit its card.
 void WriteName(eng::Ref<eng::ui::Label>& label, const std::string& name) {
-  constexpr float kSmallestName = 8;
   if (!label) return;
   label->richText = false;
+  label->wrap = true;
   label->shrinkToFit = true;
-  label->minFontSize = std::min(label->minFontSize, kSmallestName);
   label->SetText(name);
 }
 
