@@ -15,6 +15,12 @@ QuibInventory::QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Tem
                              eng::SceneObject* tools)
     : countGrid(capacity), contentInventory(content), prefabGrid(std::move(prefab)), objectTools(tools) {}
 
+QuibInventory::~QuibInventory() {
+  for (const auto& item : myItems) {
+    if (item->CurrentUi) item->CurrentUi->CurrentInventory = nullptr;
+  }
+}
+
 bool QuibInventory::AddItems(const QuibItem& item) {
   if (GetSizeInventory() >= countGrid) return false;
   AddOne(item);

@@ -18,6 +18,10 @@ class QuibInventory {
   QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Template> prefab, int capacity);
   QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Template> prefab, int capacity,
                 eng::SceneObject* tools);
+  /// Its cells may outlive it in the scene; they are told that it is gone.
+  ~QuibInventory();
+  QuibInventory(const QuibInventory&) = delete;
+  QuibInventory& operator=(const QuibInventory&) = delete;
 
   /// Adds a copy of the template; false when the inventory is full.
   bool AddItems(const QuibItem& item);
