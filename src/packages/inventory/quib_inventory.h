@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -43,5 +44,11 @@ class QuibInventory {
 
   std::vector<std::shared_ptr<QuibItem>> myItems;
 };
+
+/// Where a cell stands in its parent: its rect transform's anchored position, or without one its
+/// local position.
+eng::Vec2 CellPosition(const eng::Component& cell);
+/// Puts a tools panel at the cell's position and shows or hides it.
+void MoveToolsPanel(eng::SceneObject& panel, const eng::Component& cell, bool show);
 
 }  // namespace pkg

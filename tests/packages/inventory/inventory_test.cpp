@@ -174,6 +174,11 @@ TEST_F(Inventory, TheToolsPanelFollowsTheSelectedWeaponCell) {
   EXPECT_EQ(QuibUiItemWeapons::SelectedItems(), &second);
   EXPECT_TRUE(tools.activeSelf());
   EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(30, 40));
+
+  // A cell that the interface places by its rect transform is followed there.
+  first.object().AddComponent<eng::ui::RectTransform>().anchoredPosition = {50, 60};
+  first.Click();
+  EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(50, 60));
 }
 
 TEST_F(Inventory, CellsThatOutliveTheirInventoryForgetIt) {
