@@ -17,7 +17,7 @@ QuibInventory::QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Tem
 
 QuibInventory::~QuibInventory() {
   for (const auto& item : myItems) {
-    if (item->CurrentUi) item->CurrentUi->CurrentInventory = nullptr;
+    if (QuibItemUI* cell = item->CurrentUi.Get()) cell->CurrentInventory = nullptr;
   }
 }
 
