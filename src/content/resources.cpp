@@ -5,6 +5,7 @@
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/ui/quib_ui_manager.h"
+#include "core/ui/quib_user_settings.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -39,6 +40,11 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   resources.AddFactory("QuibGameSettings",
                        [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
+  // The arena offers no user settings of its own: its sound and vibration switches are the
+  // default settings screen's.
+  auto userSettings = std::make_shared<core::QuibUserGameSettingsSo>();
+  userSettings->name = "QuibUserGameSettings";
+  resources.Add("QuibUserGameSettings", userSettings);
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());
 }
