@@ -80,7 +80,7 @@ pkg::SimpleHardwareInfo ReferencePhone() {
 
 void Readouts(eng::SceneObject& root) {
   auto& fpsPill =
-      kit::Panel(root.transform(), "FrameRate", {0, 1}, {16, -122}, {250, 124}, eng::WithAlpha(kInk, 0.85f), 24);
+      kit::Panel(root.transform(), "FrameRate", {0.5f, 1}, {-132, -122}, {250, 124}, eng::WithAlpha(kInk, 0.85f), 24);
   auto& fpsText = kit::Words(fpsPill.transform(), "Readout", {0.5f, 0.5f}, {0, 0}, {226, 108}, "Measuring…", 19);
   fpsText.align = eng::ui::HAlign::Left;
   fpsText.shrinkToFit = false;
@@ -93,7 +93,7 @@ void Readouts(eng::SceneObject& root) {
   };
 
   auto& hardwarePill =
-      kit::Panel(root.transform(), "Hardware", {1, 1}, {-16, -122}, {234, 124}, eng::WithAlpha(kInk, 0.85f), 24);
+      kit::Panel(root.transform(), "Hardware", {0.5f, 1}, {140, -122}, {234, 124}, eng::WithAlpha(kInk, 0.85f), 24);
   kit::Words(hardwarePill.transform(), "Heading", {0.5f, 1}, {0, -10}, {210, 30}, "THIS DEVICE", 20, kGold);
   auto& hardware = root.AddComponent<pkg::QuibHardwareInfo>();
   hardware.referenceConfiguration = ReferencePhone();

@@ -67,9 +67,9 @@ std::shared_ptr<eng::Template> WeaponCell() {
     back.cornerRadius = 16;
     back.shadow = {eng::WithAlpha(kInk, 0.25f), {0, -5}, 0};
     cell.rareImageBack = back;
-    auto& icon = kit::Panel(root.transform(), "Icon", {0.5f, 0.5f}, {0, 6}, {46, 46}, kWhite, 12);
+    auto& icon = kit::Panel(root.transform(), "Icon", {0.5f, 0.5f}, {0, -2}, {42, 42}, kWhite, 12);
     cell.icons = icon;
-    kit::Glyph(icon.transform(), "Sword", {0.5f, 0.5f}, {0, 0}, 34, kit::glyphs::kSword, kWhite).outlineWidth = 2;
+    kit::Glyph(icon.transform(), "Sword", {0.5f, 0.5f}, {0, 0}, 32, kit::glyphs::kSword, kWhite).outlineWidth = 2;
     auto& badge = kit::Panel(root.transform(), "Badge", {0, 1}, {4, -4}, {40, 20}, kInk, 10);
     cell.rareImageLevel = badge;
     cell.levelValue = kit::Words(badge.transform(), "Level", {0.5f, 0.5f}, {0, 0}, {38, 18}, "", 13);

@@ -125,6 +125,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   engine.RunFor(4);
   EXPECT_TRUE(core::QuibGameSettings::ServicesInitializedAndAuthorized());
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+  // Every settings asset the framework reads is among the resources.
+  for (const auto& line : log.infos) EXPECT_EQ(line.find("Not Loaded"), std::string::npos) << line;
 }
 
 // One process boots the application again and starts from nothing.
