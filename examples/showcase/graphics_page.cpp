@@ -121,11 +121,7 @@ void QualityChoice(eng::Transform& panel, eng::Renderer& renderer) {
 }  // namespace
 
 std::shared_ptr<core::QuibUiWindow> GraphicsPage(const Stage& stage) {
-  auto window = std::make_shared<core::QuibUiWindow>();
-  window->name = "GraphicsPage";
-  window->prefabWindow = std::make_shared<eng::Template>("GraphicsPage", [stage](eng::SceneObject& root) {
-    PageRoot(root);
-    kit::PageTitle(root.transform(), "GRAPHICS");
+  return PageWindow("GraphicsPage", "GRAPHICS", [stage](eng::SceneObject& root) {
     root.AddComponent<pkg::QuibFpsRateController>();
     Readouts(root);
 
@@ -162,7 +158,6 @@ std::shared_ptr<core::QuibUiWindow> GraphicsPage(const Stage& stage) {
     // The quality levels are the renderer's; without drawing there are none to choose.
     if (auto* renderer = Drawing()) QualityChoice(panel.transform(), *renderer);
   });
-  return window;
 }
 
 }  // namespace showcase

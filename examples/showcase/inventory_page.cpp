@@ -150,11 +150,7 @@ void KeyCap(eng::Transform& parent, float x, const char* key, const char* does, 
 }  // namespace
 
 std::shared_ptr<core::QuibUiWindow> InventoryPage() {
-  auto window = std::make_shared<core::QuibUiWindow>();
-  window->name = "InventoryPage";
-  window->prefabWindow = std::make_shared<eng::Template>("InventoryPage", [](eng::SceneObject& root) {
-    PageRoot(root);
-    kit::PageTitle(root.transform(), "INVENTORY");
+  return PageWindow("InventoryPage", "INVENTORY", [](eng::SceneObject& root) {
     auto& weapons = root.AddComponent<pkg::QuibTestInventory>();
     auto& chests = root.AddComponent<pkg::QuibTestOpeningChest>();
     eng::Ref<pkg::QuibTestInventory> driver(&weapons);
@@ -207,7 +203,6 @@ std::shared_ptr<core::QuibUiWindow> InventoryPage() {
         list->AddElement(*core::ExtensionList::GetRandomItem(opener->chests));
     });
   });
-  return window;
 }
 
 }  // namespace showcase

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/ui/quib_ui_window.h"
 #include "engine/render/camera.h"
@@ -32,7 +34,8 @@ std::shared_ptr<core::QuibUiWindow> ReviewPage();
 /// The star window of the "Review" group.
 std::shared_ptr<core::QuibUiWindow> ReviewWindow();
 
-/// A page's root: it fills its page.
-eng::SceneObject& PageRoot(eng::SceneObject& root);
+/// A page's window: its root fills the page under the outlined title, and `fill` builds the rest.
+std::shared_ptr<core::QuibUiWindow> PageWindow(const std::string& name, const std::string& title,
+                                               std::function<void(eng::SceneObject& root)> fill);
 
 }  // namespace showcase

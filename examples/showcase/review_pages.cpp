@@ -24,11 +24,7 @@ void CloseReview() {
 }  // namespace
 
 std::shared_ptr<core::QuibUiWindow> ReviewPage() {
-  auto window = std::make_shared<core::QuibUiWindow>();
-  window->name = "ReviewPage";
-  window->prefabWindow = std::make_shared<eng::Template>("ReviewPage", [](eng::SceneObject& root) {
-    PageRoot(root);
-    kit::PageTitle(root.transform(), "REVIEW");
+  return PageWindow("ReviewPage", "REVIEW", [](eng::SceneObject& root) {
     auto& card = kit::Panel(root.transform(), "Card", {0.5f, 0.5f}, {0, 60}, {480, 420}, kWhite, 30, true);
     for (int i = 0; i < 3; ++i) {
       const float size = i == 1 ? 150.0f : 100.0f;
@@ -43,7 +39,6 @@ std::shared_ptr<core::QuibUiWindow> ReviewPage() {
     kit::Chunky(card.transform(), "Rate", {0.5f, 0}, {0, 30}, {300, 92}, "RATE US", kGold, 44)
         .clicked.Subscribe(card.object(), [] { core::QuibReview::ShowReview(); });
   });
-  return window;
 }
 
 std::shared_ptr<core::QuibUiWindow> ReviewWindow() {

@@ -33,11 +33,7 @@ DayCard& Card(eng::Transform& parent, int day) {
 }  // namespace
 
 std::shared_ptr<core::QuibUiWindow> RewardsPage() {
-  auto window = std::make_shared<core::QuibUiWindow>();
-  window->name = "RewardsPage";
-  window->prefabWindow = std::make_shared<eng::Template>("RewardsPage", [](eng::SceneObject& root) {
-    PageRoot(root);
-    kit::PageTitle(root.transform(), "DAILY REWARDS");
+  return PageWindow("RewardsPage", "DAILY REWARDS", [](eng::SceneObject& root) {
     auto& board = root.AddComponent<RewardsBoard>();
 
     auto& pill =
@@ -58,7 +54,6 @@ std::shared_ptr<core::QuibUiWindow> RewardsPage() {
 
     board.next = kit::Words(root.transform(), "Next", {0.5f, 1}, {0, -672}, {480, 44}, "", 30, kWhite, 4);
   });
-  return window;
 }
 
 }  // namespace showcase

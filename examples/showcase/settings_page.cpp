@@ -62,12 +62,7 @@ void LinkButton(eng::Transform& parent, float x, const char* word, eng::Color co
 }  // namespace
 
 std::shared_ptr<core::QuibUiWindow> SettingsPage() {
-  auto window = std::make_shared<core::QuibUiWindow>();
-  window->name = "SettingsPage";
-  window->prefabWindow = std::make_shared<eng::Template>("SettingsPage", [](eng::SceneObject& root) {
-    PageRoot(root);
-    kit::PageTitle(root.transform(), "SETTINGS");
-
+  return PageWindow("SettingsPage", "SETTINGS", [](eng::SceneObject& root) {
     auto& card = kit::Panel(root.transform(), "Card", {0.5f, 1}, {0, -130}, {480, 330}, kWhite, 30, true);
     kit::Words(card.transform(), "Heading", {0.5f, 1}, {0, -18}, {440, 40}, "Your settings", 30, kInk);
     auto& rows = kit::Place(card.transform(), "Rows", {0.5f, 1}, {0, -70}, {440, 250});
@@ -85,12 +80,6 @@ std::shared_ptr<core::QuibUiWindow> SettingsPage() {
     LinkButton(links.transform(), 0, "VIDEO", kRival, UrlType::YouTube);
     LinkButton(links.transform(), 150, "CHAT", kGrass, UrlType::Discord);
   });
-  return window;
-}
-
-eng::SceneObject& PageRoot(eng::SceneObject& root) {
-  root.AddComponent<eng::ui::RectTransform>().Stretch();
-  return root;
 }
 
 }  // namespace showcase
