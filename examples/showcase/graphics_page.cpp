@@ -81,7 +81,8 @@ pkg::SimpleHardwareInfo ReferencePhone() {
 void Readouts(eng::SceneObject& root) {
   auto& fpsPill =
       kit::Panel(root.transform(), "FrameRate", {0.5f, 1}, {-132, -122}, {250, 124}, eng::WithAlpha(kInk, 0.85f), 24);
-  auto& fpsText = kit::Words(fpsPill.transform(), "Readout", {0.5f, 0.5f}, {0, 0}, {226, 108}, "Measuring…", 19);
+  kit::Words(fpsPill.transform(), "Heading", {0.5f, 1}, {0, -10}, {226, 30}, "FRAMES · MS", 20, kGold);
+  auto& fpsText = kit::Words(fpsPill.transform(), "Readout", {0.5f, 0}, {0, 8}, {210, 78}, "Measuring…", 16);
   fpsText.align = eng::ui::HAlign::Left;
   fpsText.shrinkToFit = false;
   fpsPill.object().AddComponent<pkg::QuibFPSCounter>().dynamicInfoText = fpsText;
