@@ -2,6 +2,8 @@
 #include "content/game/arena_templates.h"
 #include "content/game/ui_kit.h"
 #include "content/models/flags/flag_textures.h"
+#include "content/sounds/game_sounds.h"
+#include "content/ux/default_ux.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -58,6 +60,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
   gameUi._windowLobby = lobby;
   auto& root = lobby.transform();
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
+  AddSettingsGear(root);
   ui::Panel(root, "BlueBubble", {0.5f, 1}, {-110, -190}, {170, 170}, palette::kPlayer, 85);
   ui::Panel(root, "CoralBubble", {0.5f, 1}, {110, -320}, {150, 150}, palette::kRival, 75);
   ui::Text(root, "Quib", {0.5f, 1}, {0, -200}, {420, 110}, "QUIB", 100, palette::kWhite, 8);
@@ -158,6 +161,7 @@ void BuildResult(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas
   gameUi._windowLevelComplete = window;
   auto& root = window.transform();
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
+  AddSettingsGear(root);
   gameUi._textNameWindow = ui::Text(root, "Title", {0.5f, 1}, {0, -190}, {480, 100}, "YOU WIN", 76, palette::kWhite, 7);
   // Three gold medals over the title, shown for a win.
   auto& confetti = ui::Element("Celebration", root, {0.5f, 1}, {0, -40}, {300, 120});
@@ -294,6 +298,7 @@ std::shared_ptr<eng::Template> MakeGameCanvas(ArenaData& data) {
     BuildResult(data, gameUi, canvas);
     BuildTutorial(data, gameUi, canvas);
     BuildShop(data, gameUi, canvas);
+    AddButtonClicks(root);
   });
 }
 
