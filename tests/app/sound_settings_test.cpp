@@ -144,9 +144,9 @@ TEST_F(SoundSettingsTest, FirstStartTurnsBothSwitchesOnAndStoresThem) {
     EXPECT_EQ(toggle.imageToggle->color, toggle.colorDisable) << name;
     EXPECT_EQ(toggle.imageToggle->object().GetComponent<eng::ui::RectTransform>()->anchoredPosition.x, 25) << name;
   }
-  EXPECT_FLOAT_EQ(GroupDb("VolumeMusic"), -9);
-  EXPECT_FLOAT_EQ(GroupDb("VolumeEffects"), -2);
-  EXPECT_FLOAT_EQ(GroupDb("VolumeUI"), -4);
+  EXPECT_FLOAT_EQ(GroupDb("VolumeMusic"), -6);
+  EXPECT_FLOAT_EQ(GroupDb("VolumeEffects"), -3);
+  EXPECT_FLOAT_EQ(GroupDb("VolumeUI"), -2);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
@@ -189,7 +189,7 @@ TEST_F(SoundSettingsTest, SwitchesSurviveAQuitFromTheExitWindowAndARestart) {
 
   Click(SettingsWindow(), "ToggleSound");
   Click(SettingsWindow(), "ToggleVibro");
-  EXPECT_FLOAT_EQ(GroupDb("VolumeMusic"), -9);
+  EXPECT_FLOAT_EQ(GroupDb("VolumeMusic"), -6);
   EXPECT_TRUE(engine().Get<eng::Haptics>().enabled());
   EXPECT_TRUE(engine().Get<eng::SaveData>().GetBool("OnSounds"));
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
@@ -225,6 +225,12 @@ TEST_F(SoundSettingsTest, AMatchIsHeardCleanAndTheSoundSwitchSilencesIt) {
   EXPECT_GT(match.rms, 0.01);
   EXPECT_LT(match.peak, 0.9) << "no clipping";
   EXPECT_TRUE(content::sounds::Find("music_match")->IsPlay());
+  // A busy moment: a bomb and a spring taken as balls land and the next one flies.
+  for (const char* sound : {"bomb_burst", "spring", "impact_player", "impact_player", "impact_rival", "ball_launch"}) {
+    content::sounds::Play(sound);
+  }
+  const Levels busy = Listen(2);
+  EXPECT_LT(busy.peak, 1.0) << "a pile of effects over the music stays below full scale";
 
   Click(SettingsWindow(), "ToggleSound");
   Listen(0.1);  // what was already under way fades out

@@ -24,12 +24,14 @@ struct Level {
   float volume;
 };
 constexpr auto kLevels = std::to_array<Level>({
-    {kBallLaunch, 0.55f},
+    {kBallLaunch, 0.45f},
+    {kPlayerImpact, 0.6f},
+    {kRivalImpact, 0.6f},
     {kBlockPop, 0.4f},
     {kExperienceTick, 0.5f},
     {kCountdownTick, 0.8f},
-    {kLobbyMusic, 0.6f},
-    {kMatchMusic, 0.5f},
+    {kLobbyMusic, 0.8f},
+    {kMatchMusic, 0.7f},
 });
 
 float VolumeOf(std::string_view name) {
@@ -54,12 +56,10 @@ std::shared_ptr<pkg::SoundManagerSettings> MakeSettings() {
   mixer->ExposeVolume("VolumeMusic", mixer->AddGroup("Music"));
   mixer->ExposeVolume("VolumeEffects", mixer->AddGroup("Effects"));
   mixer->ExposeVolume("VolumeUI", mixer->AddGroup("UI"));
-  // Headroom under the master, so that a bomb over the music and a dozen landings stays clean.
-  mixer->master().SetVolumeDb(-4);
   auto settings = std::make_shared<pkg::SoundManagerSettings>();
   settings->name = kSoundSettingsName;
   settings->_globalMixer = mixer;
-  settings->_mixerSettings = {-9, -2, -4};
+  settings->_mixerSettings = {-6, -3, -2};
   return settings;
 }
 

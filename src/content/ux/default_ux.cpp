@@ -60,7 +60,7 @@ eng::Transform& Card(eng::SceneObject& root, Vec2 size, const std::string& title
   disc.outlineWidth = 4;
   disc.outlineColor = palette::kWhite;
   disc.shadow = {eng::WithAlpha(palette::kInk, 0.3f), {0, -4}, 6};
-  Icon(closer.transform(), "Cross", {0.5f, 0.5f}, {0, 0}, 30, UxIcon::Cross, palette::kWhite);
+  Icon(closer.transform(), "Cross", {0.5f, 0.5f}, {0, 0}, 34, UxIcon::Cross, palette::kWhite);
   Bind(closer.AddComponent<eng::ui::Button>(), close);
   return card.transform();
 }
@@ -98,7 +98,7 @@ void SwitchRow(eng::Transform& card, float y, UxIcon icon, eng::Color tint, cons
 }
 
 void BuildSettingsWindow(eng::SceneObject& root) {
-  auto& card = Card(root, {440, 500}, "SETTINGS", &QuibDefaultUxSettings::CloseWindowSettings);
+  auto& card = Card(root, {440, 450}, "SETTINGS", &QuibDefaultUxSettings::CloseWindowSettings);
   SwitchRow(card, -108, UxIcon::Speaker, palette::kPlayer, "Sound", "ToggleSound",
             &QuibDefaultUxSettings::SetStateSoundGame);
   SwitchRow(card, -212, UxIcon::Vibration, eng::Rgb(0x9b5cf6), "Vibration", "ToggleVibro",

@@ -58,23 +58,12 @@ bool Cross(Vec2 p) {
   return RoundBox({u, v}, {0, 0}, {0.62f, 0.14f}, 0.14f) || RoundBox({u, v}, {0, 0}, {0.14f, 0.62f}, 0.14f);
 }
 
-/// A padlock: a shackle over a body with a keyhole.
-bool Lock(Vec2 p) {
-  const float r = glm::length(p - Vec2(0, 0.12f));
-  const bool shackle = p.y >= 0.12f && r >= 0.24f && r <= 0.38f;
-  const bool legs = Box(Vec2(std::abs(p.x), p.y), {0.31f, 0.05f}, {0.07f, 0.1f});
-  const bool body = RoundBox(p, {0, -0.3f}, {0.5f, 0.36f}, 0.1f);
-  const bool keyhole = glm::length(p - Vec2(0, -0.24f)) < 0.1f || Box(p, {0, -0.4f}, {0.04f, 0.12f});
-  return shackle || legs || (body && !keyhole);
-}
-
 bool Inside(UxIcon icon, Vec2 p) {
   switch (icon) {
     case UxIcon::Gear: return Gear(p);
     case UxIcon::Speaker: return Speaker(p);
     case UxIcon::Vibration: return Vibration(p);
     case UxIcon::Cross: return Cross(p);
-    case UxIcon::Lock: return Lock(p);
   }
   return false;
 }

@@ -7,7 +7,7 @@
 namespace content {
 
 /// The settings and exit windows' white icons, to be tinted by the image that shows them.
-enum class UxIcon { Gear, Speaker, Vibration, Cross, Lock };
+enum class UxIcon { Gear, Speaker, Vibration, Cross };
 
 std::shared_ptr<eng::Texture> UxIconTexture(UxIcon icon);
 
