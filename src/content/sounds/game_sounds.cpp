@@ -31,7 +31,7 @@ std::string_view BuffSoundOf(eng::SceneObject& root) {
 }
 
 /// The buff template with its sound.
-std::shared_ptr<eng::Template> WithBuffSound(std::shared_ptr<eng::Template> buff) {
+std::shared_ptr<eng::Template> WithBuffSound(const std::shared_ptr<eng::Template>& buff) {
   return std::make_shared<eng::Template>(buff->name(), [buff](eng::SceneObject& root) {
     buff->Build(root);
     if (auto sound = BuffSoundOf(root); !sound.empty()) root.AddComponent<BuffSound>(sound);
@@ -39,7 +39,7 @@ std::shared_ptr<eng::Template> WithBuffSound(std::shared_ptr<eng::Template> buff
 }
 
 /// The side template whose launcher sounds each throw.
-std::shared_ptr<eng::Template> WithThrowSound(std::shared_ptr<eng::Template> side) {
+std::shared_ptr<eng::Template> WithThrowSound(const std::shared_ptr<eng::Template>& side) {
   return std::make_shared<eng::Template>(side->name(), [side](eng::SceneObject& root) {
     side->Build(root);
     for (auto* weapon : root.GetComponentsInChildren<game::Weapon>(true)) {
