@@ -212,19 +212,21 @@ TEST_F(SoundSettingsTest, TheBackKeyOpensTheExitWindowInTheLobbyAndInAMatch) {
   EXPECT_FALSE(ExitWindow().activeSelf());
 }
 
-TEST_F(SoundSettingsTest, AMatchIsHeardCleanAndTheSoundSwitchSilencesIt) {
+TEST_F(SoundSettingsTest, AMatchIsHeardCleanTheSoundSwitchSilencesItAndTheVerdictSounds) {
   auto& arena = *engine().FindObjectOfType<content::ArenaData>();
   ASSERT_NE(arena.playerData.clipCollisionBullet, nullptr);
   ASSERT_NE(arena.rivalData.clipCollisionBullet, nullptr);
   EXPECT_NE(arena.playerData.clipCollisionBullet->Source(), nullptr);
 
   const Levels lobby = Listen(1);
-  EXPECT_GT(lobby.rms, 0.005) << "the lobby has its music";
+  EXPECT_GT(lobby.rms, 0.005);
+  EXPECT_TRUE(content::sounds::Find("music_lobby")->IsPlay()) << "the lobby has its music";
   StartMatch();
   const Levels match = Listen(6);
   EXPECT_GT(match.rms, 0.01);
   EXPECT_LT(match.peak, 0.9) << "no clipping";
   EXPECT_TRUE(content::sounds::Find("music_match")->IsPlay());
+  EXPECT_FALSE(content::sounds::Find("music_lobby")->IsPlay());
   // A busy moment: a bomb and a spring taken as balls land and the next one flies.
   for (const char* sound : {"bomb_burst", "spring", "impact_player", "impact_player", "impact_rival", "ball_launch"}) {
     content::sounds::Play(sound);
@@ -237,6 +239,13 @@ TEST_F(SoundSettingsTest, AMatchIsHeardCleanAndTheSoundSwitchSilencesIt) {
   EXPECT_LT(Listen(2).peak, 1e-4) << "switched off, nothing is heard";
   Click(SettingsWindow(), "ToggleSound");
   EXPECT_GT(Listen(1).rms, 0.005) << "switched on again, the match is heard";
+
+  for (int frame = 0; frame < 130 * 60 && Manager().CurrentGameState() != game::TNGameState::LevelComplete; ++frame) {
+    engine().RunFrames(1);
+  }
+  ASSERT_EQ(Manager().CurrentGameState(), game::TNGameState::LevelComplete);
+  EXPECT_FALSE(content::sounds::Find("music_match")->IsPlay());
+  EXPECT_TRUE(content::sounds::Find("win")->IsPlay() || content::sounds::Find("lose")->IsPlay()) << "the verdict";
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
