@@ -63,9 +63,11 @@ void GameSounds::OnCreate() {
   data_.gameManager.OnUpdateGameState.Subscribe(*this, [this](TNGameState state) { EnterState(state); });
   data_.ladder.OnUpdatePlayerExperience.Subscribe(*this, [this](int) { ExperienceCounted(); });
   data_.ladder.OnUpdatePlayerLevel.Subscribe(*this, [this](int rank) { RankReached(rank); });
+  data_.playerData.handleUpdateCountResources.Subscribe(*this, [this](int gold) { GoldCounted(gold); });
 }
 
 void GameSounds::EnterState(TNGameState state) {
+  inMatch_ = InMatch(state);
   counting_ = state == TNGameState::LevelComplete || state == TNGameState::LevelFail;
   if (state == TNGameState::Lobby) {
     sounds::Stop(sounds::kMatchMusic);
@@ -92,6 +94,12 @@ void GameSounds::ExperienceCounted() {
 void GameSounds::RankReached(int rank) {
   if (counting_ && rank > rank_) sounds::Play(sounds::kRankUp);
   rank_ = rank;
+}
+
+void GameSounds::GoldCounted(int gold) {
+  // Only the match's payouts ring; a purchase or the lobby's load is quiet.
+  if (inMatch_ && gold > gold_) sounds::Play(sounds::kGoldPayout);
+  gold_ = gold;
 }
 
 void BuffSound::OnCreate() {

@@ -16,8 +16,8 @@ namespace content {
 
 class ArenaData;
 
-/// The game scene's sounds: the music of the lobby and of the match, the verdict, the count-up
-/// and a new rank. Made with the scene, it gives both sides their landing sounds, the
+/// The game scene's sounds: the music of the lobby and of the match, the gold paid out, the
+/// verdict, the count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
 /// launchers their throw and the buffs theirs.
 class GameSounds : public eng::Component {
  public:
@@ -28,9 +28,12 @@ class GameSounds : public eng::Component {
   void EnterState(game::TNGameState state);
   void ExperienceCounted();
   void RankReached(int rank);
+  void GoldCounted(int gold);
 
   ArenaData& data_;
+  bool inMatch_ = false;
   bool counting_ = false;
+  int gold_ = 0;
   int rank_ = 0;
   std::int64_t lastTickFrame_ = -1;
 };

@@ -28,6 +28,7 @@ constexpr auto kLevels = std::to_array<Level>({
     {kPlayerImpact, 0.6f},
     {kRivalImpact, 0.6f},
     {kBlockPop, 0.4f},
+    {kGoldPayout, 0.6f},
     {kExperienceTick, 0.5f},
     {kCountdownTick, 0.8f},
     {kLobbyMusic, 0.8f},
