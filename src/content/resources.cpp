@@ -1,6 +1,8 @@
 #include "content/resources.h"
 
+#include "content/sounds/sound_assets.h"
 #include "content/splash_scene.h"
+#include "content/ux/default_ux.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
@@ -50,6 +52,8 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   resources.Add("QuibUserGameSettings", userSettings);
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());
+  sounds::RegisterSoundAssets(resources);
+  resources.Add(game::QuibDefaultUxSettings::kResourceName, MakeDefaultUxSettings());
 }
 
 }  // namespace content
