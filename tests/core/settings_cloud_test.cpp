@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "core/settings/quib_game_settings.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text/label.h"
 #include "platform/services/services.h"
 #include "support/engine_run.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -22,7 +24,10 @@ using plat::ConfigOrigin;
 /// A remote configuration whose values and completions the test sets by hand.
 class FakeRemoteConfig : public plat::RemoteConfig {
  public:
-  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override { ++fetches; }
+  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override {
+    ++fetches;
+    if (failFetch) throw std::runtime_error("fetch refused");
+  }
   int SubscribeFetchCompleted(FetchCompleted listener) override {
     listeners.emplace_back(++nextId, std::move(listener));
     return nextId;
@@ -49,6 +54,7 @@ class FakeRemoteConfig : public plat::RemoteConfig {
 
   nlohmann::json values = nlohmann::json::object();
   std::atomic<int> fetches{0};
+  bool failFetch = false;
   std::vector<std::pair<int, FetchCompleted>> listeners;
   int nextId = 0;
 };
@@ -160,6 +166,30 @@ TEST_F(Cloud, WaitsForTheServicesFlag) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   run.engine.RunFor(1.5);
   EXPECT_EQ(fake->fetches, 1);
+}
+
+TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  int later = 0;
+  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe([](ConfigOrigin) { throw std::runtime_error("bad"); });
+  int second = QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin) { ++later; });
+  auto& cloud = Create();
+  run.engine.RunFrames(5);
+  ASSERT_EQ(fake->fetches, 1);
+  test::LogCapture log;
+  fake->Complete(ConfigOrigin::Remote);
+  EXPECT_TRUE(log.ErrorContains("bad"));
+  EXPECT_EQ(later, 0) << "listeners after the failing one miss this update";
+  run.engine.RunFor(60);
+  EXPECT_EQ(fake->fetches, 1) << "no re-fetch follows a failed update";
+  QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(second);
+
+  fake->failFetch = true;
+  cloud.FetchConfigs();
+  EXPECT_TRUE(log.ErrorContains("fetch refused"));
+  fake->failFetch = false;
+  cloud.FetchConfigs();
+  EXPECT_EQ(fake->fetches, 2) << "the guard stays set after a refused fetch";
 }
 
 class AndroidCloud : public Cloud {
