@@ -29,6 +29,10 @@ class FakeRemoteConfig : public plat::RemoteConfig {
     if (failFetch) throw std::runtime_error("fetch refused");
   }
   int SubscribeFetchCompleted(FetchCompleted listener) override {
+    if (failSubscribes > 0) {
+      --failSubscribes;
+      throw std::runtime_error("service unreachable");
+    }
     listeners.emplace_back(++nextId, std::move(listener));
     return nextId;
   }
@@ -55,6 +59,7 @@ class FakeRemoteConfig : public plat::RemoteConfig {
   nlohmann::json values = nlohmann::json::object();
   std::atomic<int> fetches{0};
   bool failFetch = false;
+  int failSubscribes = 0;
   std::vector<std::pair<int, FetchCompleted>> listeners;
   int nextId = 0;
 };
@@ -166,6 +171,21 @@ TEST_F(Cloud, WaitsForTheServicesFlag) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   run.engine.RunFor(1.5);
   EXPECT_EQ(fake->fetches, 1);
+}
+
+TEST_F(Cloud, AnUnreachableServiceIsTriedAgainFifteenSecondsLater) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  fake->failSubscribes = 1;
+  test::LogCapture log;
+  Create();
+  run.engine.RunFrames(5);
+  EXPECT_TRUE(log.ErrorContains("service unreachable"));
+  run.engine.RunFor(14.9);
+  EXPECT_EQ(fake->fetches, 0);
+  run.engine.RunFor(0.2);
+  run.engine.RunFrames(5);
+  EXPECT_EQ(fake->fetches, 1);
+  EXPECT_EQ(fake->listeners.size(), 1u);
 }
 
 TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
