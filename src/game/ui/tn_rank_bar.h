@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "engine/ui/texture.h"
 
 namespace eng::ui {
 class Image;
@@ -20,11 +23,16 @@ class TNRankBar : public eng::Component {
   LevelsBoard* levelsBoard = nullptr;
   eng::Ref<eng::ui::Label> _textCurrent, _textCurrentExperience, _textNext, _textNextExperience;
   eng::Ref<eng::ui::Image> _progress;
+  /// The shields of the current and the next rank, and one picture for each rank, lowest first.
+  eng::Ref<eng::ui::Image> _shieldCurrent, _shieldNext;
+  std::vector<eng::ui::Sprite> _shields;
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void ShowShields();
+
   eng::ScopedConnection _current, _next, _progressListener;
 };
 
