@@ -201,6 +201,20 @@ TEST_F(ShopTest, PricesRiseAndAPurchaseLocksItsEntryUntilItsAbilityEnds) {
   EXPECT_EQ(Entry(0).Cost(), 500);
 }
 
+// The entries pop in one after another, each time the shop opens.
+TEST_F(ShopTest, EntriesPopInOneByOne) {
+  auto scale = [this](std::size_t index) { return Entry(index)._bgImage->transform().localScale().x; };
+  for (int visit = 0; visit < 2; ++visit) {
+    Ui().ShowShop();
+    engine().RunFrames(3);
+    EXPECT_GT(scale(0), 0.05f) << visit;
+    EXPECT_EQ(scale(2), 0.0f) << visit;
+    engine().RunFor(1);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(scale(i), 1.0f) << visit << " " << i;
+    Ui().SetStateWindowShop(false);
+  }
+}
+
 // Letting the clock run out buys one entry at random and closes the window; closing it by hand
 // buys nothing but still raises the price.
 TEST_F(ShopTest, TimeoutBuysOneEntryAndTheCloseButtonNone) {
@@ -252,7 +266,7 @@ TEST_F(ShopTest, BuyingWithTooLittleGoldLeavesADebt) {
 
 // The shop button answers only while the match gold covers the price.
 TEST_F(ShopTest, ButtonIsLitOnlyWhenTheGoldCoversThePrice) {
-  auto* button = Ui()._windowGame->transform().Find("Shop")->object().GetComponent<eng::ui::Button>();
+  auto* button = Ui()._windowGame->transform().Find("Column/Shop")->object().GetComponent<eng::ui::Button>();
   Gold().RemoveResources(Gold().Resources());
   engine().RunFor(0.1);
   EXPECT_FALSE(button->interactable);

@@ -32,10 +32,9 @@ void PlayerCard(eng::Transform& parent, bool rival, std::vector<eng::Ref<eng::ui
   name.align = experience->align = rival ? eng::ui::HAlign::Right : eng::ui::HAlign::Left;
   flags.push_back(flag);
   names.push_back(name);
-  // The leader's crown, on the card's inner side.
-  auto& crown = ui::Picture(card.transform(), "Crown", {rival ? 0.0f : 1.0f, 0.5f}, {rival ? 10.0f : -10.0f, 2},
-                            {34, 30}, IconTexture(Icon::Crown), palette::kGold);
-  crown.shadow = {eng::WithAlpha(palette::kInk, 0.6f), {0, -2}, 0};
+  // The leader's crown sits on the flag, over the card's edge.
+  auto& crown = ui::Picture(card.transform(), "Crown", {rival ? 1.0f : 0.0f, 1}, {rival ? -14.0f : 14.0f, 10}, {30, 26},
+                            IconTexture(Icon::Crown), palette::kGold);
   crown.object().SetActive(false);
   crowns.push_back(crown.object());
 }
@@ -71,7 +70,7 @@ std::shared_ptr<eng::Template> TextAddGoldTemplate() {
 void BuildHud(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) {
   auto& window = Window(canvas, "WindowGame");
   gameUi._windowGame = window;
-  auto& root = window.transform();
+  auto& root = Column(window);
   PlayerCard(root, false, gameUi._imagesIconsFlagPlayer, gameUi._textNickNamePlayer, gameUi._textExperiencePlayer,
              gameUi._coronaPlayer);
   PlayerCard(root, true, gameUi._imagesIconsFlagBot, gameUi._textNickNameBot, gameUi._textExperienceBot,

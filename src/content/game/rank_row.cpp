@@ -14,7 +14,7 @@ namespace {
 eng::ui::Image& RankBadge(eng::Transform& parent, Vec2 position, eng::Ref<eng::ui::Label>& name,
                           eng::Ref<eng::ui::Label>& experience) {
   auto& shield = ui::Picture(parent, "Shield", {0.5f, 0.5f}, position + Vec2(0, 20), {70, 70}, ShieldTexture(0));
-  shield.shadow = {eng::WithAlpha(palette::kInk, 0.25f), {0, -4}, 4};
+  ui::DropShadow(shield, eng::WithAlpha(palette::kInk, 0.25f), {0, -4});
   name = ui::Text(parent, "Rank", {0.5f, 0.5f}, position + Vec2(0, -30), {110, 26}, "", 21, palette::kInk);
   experience = ui::Text(parent, "Experience", {0.5f, 0.5f}, position + Vec2(0, -52), {110, 20}, "", 16,
                         eng::WithAlpha(palette::kInk, 0.55f));

@@ -88,15 +88,26 @@ eng::SceneObject& Celebration(eng::Transform& root) {
   auto& celebration = ui::Element("Celebration", root, {0.5f, 1}, {0, 0}, {540, 300});
   auto& confetti = ui::Element("Confetti", celebration.transform(), {0.5f, 1}, {0, 0}, {540, 10});
   confetti.AddComponent<Confetti>();
-  for (const auto& [x, y, size] : {std::tuple{-92.0f, -80.0f, 78.0f}, {92.0f, -80.0f, 78.0f}, {0.0f, -50.0f, 120.0f}}) {
+  for (const auto& [x, y, size] : {std::tuple{-96.0f, -66.0f, 78.0f}, {96.0f, -66.0f, 78.0f}, {0.0f, -34.0f, 120.0f}}) {
     auto& star = ui::Picture(celebration.transform(), "Star", {0.5f, 1}, {x, y}, {size, size}, IconTexture(Icon::Star),
                              palette::kGold);
-    star.shadow = {eng::Rgb(0xd08a10), {0, -5}, 0};
+    ui::DropShadow(star, eng::Rgb(0xc98210), {0, -6});
     auto& pop = star.object().AddComponent<eng::ScaleFeedback>();
     pop.punch = {0.35f, 0.6f, 3};
   }
   return celebration;
 }
+
+/// Colours the experience change: green for a gain, the rival's red for a loss.
+class ExperienceColour : public eng::Component {
+ public:
+  eng::Ref<eng::ui::Label> label;
+
+  void OnFrame() override {
+    const bool loss = !label->text().empty() && label->text().front() == '-';
+    label->color = loss ? palette::kRival : kGreen;
+  }
+};
 
 /// Pops its stars whenever the window opens.
 class PopOnEnable : public eng::Component {
@@ -113,17 +124,17 @@ class PopOnEnable : public eng::Component {
 void BuildResult(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) {
   auto& window = Window(canvas, "WindowLevelComplete");
   gameUi._windowLevelComplete = window;
-  auto& root = window.transform();
+  auto& root = Column(window);
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
   auto& celebration = Celebration(root);
   celebration.AddComponent<PopOnEnable>();
   auto& title = gameUi._completeSettings;
   title.particleComplete = celebration;
-  title.textNameWindow = ui::Text(root, "Title", {0.5f, 1}, {0, -196}, {480, 100}, "YOU WIN", 76, palette::kWhite, 7);
+  title.textNameWindow = ui::Text(root, "Title", {0.5f, 1}, {0, -150}, {480, 100}, "YOU WIN", 76, palette::kWhite, 7);
 
   auto& card = ui::Panel(root, "ResultCard", {0.5f, 0.5f}, {0, -10}, {420, 400}, kCard, 28, true);
   // The verdict's badge on the card's top edge: a crown for a win, a star to try again for.
-  auto& badge = ui::Panel(card.transform(), "Badge", {0.5f, 1}, {0, 30}, {60, 60}, palette::kInk, 30);
+  auto& badge = ui::Panel(card.transform(), "Badge", {0.5f, 1}, {0, 26}, {52, 52}, palette::kInk, 26);
   title.iconsNameWindow =
       ui::Picture(badge.transform(), "Icon", {0.5f, 0.5f}, {0, 2}, {38, 38}, IconTexture(Icon::Crown), palette::kGold);
   title.iconWinLevel = {IconTexture(Icon::Crown)};
@@ -134,6 +145,7 @@ void BuildResult(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas
             gameUi._textProgressAI, gameUi._progressAIWindowComplete);
   gameUi._textCountAddExperience =
       ui::Text(card.transform(), "Experience", {0.5f, 1}, {0, -200}, {200, 50}, "+0", 44, kGreen);
+  card.object().AddComponent<ExperienceColour>().label = gameUi._textCountAddExperience;
   RankRow(data, card.transform(), -110);
 
   auto& lobby = ui::ChunkyButton(root, "Lobby", {0.5f, 0}, {-110, 150}, {190, 84}, "LOBBY", palette::kPlayer, 36);

@@ -1,7 +1,8 @@
 #include "content/game/arena_data.h"
 #include "content/game/canvas_windows.h"
 #include "content/models/icons/icon_textures.h"
-#include "engine/render/animation/scale_feedback.h"
+#include "engine/async/waits.h"
+#include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/board/player.h"
@@ -28,6 +29,26 @@ class ShopButtonLight : public eng::Component {
     const bool affordable = gold->Resources() >= price;
     button->interactable = affordable;
     look->alpha = affordable ? 1.0f : 0.5f;
+  }
+};
+
+/// Grows its object from nothing to full size with a little overshoot: an entry appearing.
+class PopIn : public eng::Component {
+ public:
+  static constexpr float kSeconds = 0.3f;
+
+  void Pop() { StartRoutine(Growing()); }
+
+ private:
+  eng::Routine Growing() {
+    for (float t = 0; t < kSeconds; t += eng::engine().time().delta()) {
+      // An ease that passes 1 by a tenth and settles back.
+      const float x = t / kSeconds - 1;
+      const float back = 1.7f;
+      transform().SetLocalScale(eng::Vec3(1 + (back + 1) * x * x * x + back * x * x));
+      co_await eng::NextFrame();
+    }
+    transform().SetLocalScale(eng::Vec3(1));
   }
 };
 
@@ -79,9 +100,7 @@ game::TNAbilityIcons& ShopCard(ArenaData& data, game::TNGameUI& gameUi, eng::Tra
   entry._bgImage = body;
   ability.icons = {IconTexture(look.icon)};
 
-  auto& pop = body.AddComponent<eng::ScaleFeedback>();
-  pop.baseScale = eng::Vec3(1);
-  pop.punch = {0.3f, 0.4f, 2};
+  auto& pop = body.AddComponent<PopIn>();
   entry.handleShowIcon.Subscribe(card, [&pop] { pop.Pop(); });
   card.AddComponent<eng::ui::Button>().clicked.Subscribe(card, [&entry] { entry.Click(); });
   // A purchase closes the shop.
@@ -129,8 +148,8 @@ void BuildShop(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) 
   auto& close = ui::ChunkyButton(panel.transform(), "Close", {1, 1}, {14, 14}, {52, 52}, "X", palette::kRival, 28);
   close.clicked.Subscribe([&data] { data.ui.HideShop(); });
 
-  auto& open = ui::ChunkyButton(gameUi._windowGame->transform(), "Shop", {1, 0}, {-16, 24}, {150, 60}, "SHOP",
-                                palette::kGold, 30);
+  auto& open = ui::ChunkyButton(*gameUi._windowGame->transform().Find("Column"), "Shop", {1, 0}, {-16, 24}, {150, 60},
+                                "SHOP", palette::kGold, 30);
   open.clicked.Subscribe([&data] { data.ui.ShowShop(); });
   auto& light = open.object().AddComponent<ShopButtonLight>();
   light.gold = &data.playerData;

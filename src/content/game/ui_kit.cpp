@@ -69,6 +69,14 @@ eng::ui::Image& Picture(eng::Transform& parent, const std::string& name, Vec2 an
   return image;
 }
 
+eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offset) {
+  auto* rect = picture.GetComponent<eng::ui::RectTransform>();
+  auto& shadow = Picture(*picture.transform().parent(), picture.object().name() + "Shadow", rect->anchorMin,
+                         rect->anchoredPosition + offset, rect->sizeDelta, picture.sprite.texture, color);
+  shadow.transform().SetSiblingIndex(picture.transform().siblingIndex());
+  return shadow;
+}
+
 eng::ui::Label& Glyph(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                       const std::string& icon, float fontSize, eng::Color color) {
   auto& label = Text(parent, name, anchor, position, size, "", fontSize, color);

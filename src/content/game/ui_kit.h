@@ -38,6 +38,10 @@ eng::ui::Image& Bar(eng::Transform& parent, const std::string& name, Vec2 anchor
 eng::ui::Image& Picture(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                         const std::shared_ptr<eng::Texture>& texture, eng::Color color = palette::kWhite);
 
+/// A copy of `picture`'s shape in `color`, `offset` away and drawn just before it, as a shadow
+/// that follows the picture's outline.
+eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offset);
+
 /// A glyph of the icon font by its name ("hand-pointing-right"), `fontSize` tall.
 eng::ui::Label& Glyph(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                       const std::string& icon, float fontSize, eng::Color color = palette::kWhite);
