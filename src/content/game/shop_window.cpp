@@ -80,10 +80,11 @@ game::TNAbilityIcons& ShopCard(ArenaData& data, game::TNGameUI& gameUi, eng::Tra
   entry._iconGold = ui::Picture(price.transform(), "Coin", {0, 0.5f}, {7, 0}, {24, 24}, IconTexture(Icon::Coin));
   entry._textCostAbility = ui::Text(price.transform(), "Cost", {0, 0.5f}, {36, 0}, {54, 28}, "100", 20);
   entry._textCostAbility->align = eng::ui::HAlign::Left;
-  auto& bought = ui::Picture(body.transform(), "Bought", {1, 1}, {6, 6}, {34, 34}, IconTexture(Icon::Lock));
-  bought.cornerRadius = 17;
+  // The bought marker: a green tick on the card's corner while the ability runs.
+  auto& bought = ui::Panel(body.transform(), "Bought", {1, 1}, {8, 8}, {36, 36}, kGreen, 18);
   bought.outlineWidth = 3;
   bought.outlineColor = palette::kWhite;
+  ui::Picture(bought.transform(), "Tick", {0.5f, 0.5f}, {0, 0}, {22, 22}, IconTexture(Icon::Check));
 
   entry.gameManager = &data.gameManager;
   entry.currentPlayer = &data.playerData;

@@ -111,6 +111,11 @@ Design DesignOf(Icon icon) {
         const bool stripe = std::fmod(p.x + p.y, 0.25f) < 0.125f;
         return stripe ? Color(0.62f, 0.64f, 0.7f, 1) : Color(0.55f, 0.57f, 0.63f, 1);
       };
+    case Icon::Check:
+      return [](Vec2 p) {
+        return Solid(
+            InPolygon(p, {{0.1f, 0.52f}, {0.24f, 0.66f}, {0.4f, 0.5f}, {0.78f, 0.88f}, {0.92f, 0.74f}, {0.4f, 0.22f}}));
+      };
   }
   return [](Vec2) { return kClear; };
 }

@@ -8,7 +8,7 @@ namespace content {
 
 /// The interface's pictures, drawn by our own code: white shapes on a clear ground, tinted by
 /// the image that shows them, except the rank shields, which carry their own colours.
-enum class Icon { Bolt, SplitBall, Hourglass, Star, Crown, Coin, Lock };
+enum class Icon { Bolt, SplitBall, Hourglass, Star, Crown, Coin, Lock, Check };
 
 std::shared_ptr<eng::Texture> IconTexture(Icon icon);
 
