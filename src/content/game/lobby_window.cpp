@@ -1,5 +1,6 @@
 #include "content/game/arena_data.h"
 #include "content/game/canvas_windows.h"
+#include "content/game/version_foot.h"
 #include "content/models/flags/flag_textures.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/text_field.h"
@@ -34,6 +35,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
 
   auto& play = ui::ChunkyButton(root, "Play", {0.5f, 0}, {0, 140}, {280, 96}, "PLAY", kGreen, 56);
   play.clicked.Subscribe([&data] { data.gameManager.StartGame(); });
+  BuildVersionFoot(root);
 }
 
 }  // namespace content::windows
