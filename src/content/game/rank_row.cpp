@@ -36,7 +36,8 @@ void RankRow(ArenaData& data, eng::Transform& parent, float y) {
   auto& bar = row.AddComponent<game::LevelProgressBarUi>();
   bar._levelsBoard = &data.ladder;
   bar._imageProgress = ui::Bar(row.transform(), "Progress", {0.5f, 0.5f}, {0, 20}, {160, 18}, kTrack, palette::kGold);
-  auto& knob = ui::Panel(row.transform(), "Knob", {0.5f, 0.5f}, {-80, 20}, {28, 28}, palette::kWhite, 14, true);
+  auto& track = *bar._imageProgress->transform().parent();
+  auto& knob = ui::Panel(track, "Knob", {0.5f, 0.5f}, {-80, 0}, {28, 28}, palette::kWhite, 14, true);
   knob.outlineWidth = 4;
   knob.outlineColor = palette::kInk;
   bar._cursor = knob.GetComponent<eng::ui::RectTransform>();

@@ -120,7 +120,7 @@ Design DesignOf(Icon icon) {
   return [](Vec2) { return kClear; };
 }
 
-const std::array<Color, 6> kRankColors = {eng::Rgb(0xa8703f), eng::Rgb(0xc9823f), eng::Rgb(0xa4b0c6),
+const std::array<Color, 6> kRankColors = {eng::Rgb(0x86593a), eng::Rgb(0xd48a45), eng::Rgb(0xa4b0c6),
                                           eng::Rgb(0xf2b933), eng::Rgb(0x4fc9ee), eng::Rgb(0xa45cf2)};
 
 Design ShieldDesign(Color face) {
