@@ -38,7 +38,7 @@ void BuildTutorial(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canv
   auto& card = ui::Panel(root, "LineCard", {0.5f, 0.5f}, {0, 150}, {460, 150}, eng::WithAlpha(palette::kInk, 0.8f), 26);
   ui::Text(card.transform(), "Title", {0.5f, 1}, {0, -14}, {420, 46}, "HOW TO PLAY", 34, palette::kGold, 3);
   auto& line = ui::Text(card.transform(), "Line", {0.5f, 0}, {0, 16}, {420, 70},
-                        "Drag on the board to move your target, let go to throw!", 26, palette::kWhite);
+                        "Pull back on the board to steer your target, let go to throw!", 26, palette::kWhite);
   line.wrap = true;
   auto& go = ui::ChunkyButton(root, "Go", {0.5f, 0}, {0, 200}, {260, 90}, "GOT IT", kGreen, 44);
   go.clicked.Subscribe([&data] { data.gameManager.CompleteTutorial(); });
