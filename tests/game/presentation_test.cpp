@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/resources/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/widgets/button.h"
 #include "game/ui/flying_icons.h"
 #include "game/ui/move_tap.h"
+#include "game/ui/quib_fx_ui.h"
 #include "game/ui/scene_helpers.h"
 
 namespace {
@@ -131,6 +133,35 @@ TEST_F(EngineTest, FlyingIconArrivesBumpsTheTargetAndScores) {
   EXPECT_LT(target.transform().localScale().x, bumped);
   EXPECT_NEAR(target.transform().localScale().x, 1, 0.05f);
   game::PoolManager::ClearPool();
+}
+
+// The emoji pop-up shows a picture of the asked kind on its own canvas for 3 seconds, and
+// nothing without its data.
+TEST_F(EngineTest, EmojiPopUpShowsAPictureOfItsKindForThreeSeconds) {
+  EXPECT_EQ(game::QuibFXUi().Show(game::TypeEmojis::Positive), nullptr);
+
+  auto data = std::make_shared<game::QuibFxData>();
+  data->CanvasPrefab = std::make_shared<eng::Template>("EmojiCanvas", [](eng::SceneObject& root) {
+    root.AddComponent<eng::ui::RectTransform>();
+    root.AddComponent<eng::ui::Canvas>();
+  });
+  data->PositionSpawn = {0, 120};
+  const eng::ui::Sprite happy{eng::Texture::Solid({1, 1, 0, 1})};
+  const eng::ui::Sprite sad{eng::Texture::Solid({0, 0, 1, 1})};
+  data->PositiveEmojies = {happy};
+  data->NegativaEmojies = {sad};
+  engine.resources().Add(game::QuibFxData::kResourceName, data);
+
+  game::QuibFXUi popUp;
+  auto* shown = popUp.Show(game::TypeEmojis::Negative);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetComponent<eng::ui::Image>()->sprite.texture, sad.texture);
+  EXPECT_EQ(shown->GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(0, 120));
+  const eng::Ref<eng::SceneObject> alive(*shown);
+  engine.RunFor(2.9);
+  EXPECT_TRUE(alive);
+  engine.RunFor(0.2);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
