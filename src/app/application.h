@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
 
@@ -13,6 +14,8 @@ struct ApplicationOptions {
   /// Opens the window and draws; without it the run is headless, as tests run it.
   bool window = false;
   eng::DisplayConfig display;
+  /// The sound output: the program asks for the device, tests for the loopback or none.
+  eng::AudioConfig audio{eng::AudioOutput::None};
   /// Where the remote configuration comes from; empty: the address in the settings asset.
   std::string remoteConfigUrl;
 };

@@ -12,46 +12,13 @@
 #include "engine/ui/text/label.h"
 #include "platform/services/services.h"
 #include "support/engine_run.h"
+#include "support/fake_remote_config.h"
 
 namespace {
 
 using core::QuibGameSettingsCloud;
 using core::QuibVersionCheck;
 using plat::ConfigOrigin;
-
-/// A remote configuration whose values and completions the test sets by hand.
-class FakeRemoteConfig : public plat::RemoteConfig {
- public:
-  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override { ++fetches; }
-  int SubscribeFetchCompleted(FetchCompleted listener) override {
-    listeners.emplace_back(++nextId, std::move(listener));
-    return nextId;
-  }
-  void UnsubscribeFetchCompleted(int id) override {
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
-  }
-  void Complete(ConfigOrigin origin) {
-    auto copy = listeners;
-    for (auto& [id, listener] : copy) listener({origin, plat::ConfigRequestStatus::Success});
-  }
-  ConfigOrigin origin() const override { return ConfigOrigin::Default; }
-  std::string GetString(const std::string& key, const std::string& d) const override {
-    auto it = values.find(key);
-    return it != values.end() && it->is_string() ? it->get<std::string>() : d;
-  }
-  bool GetBool(const std::string&, bool d) const override { return d; }
-  float GetFloat(const std::string&, float d) const override { return d; }
-  int GetInt(const std::string&, int d) const override { return d; }
-  long long GetLong(const std::string&, long long d) const override { return d; }
-  std::string GetJson(const std::string&, const std::string& d) const override { return d; }
-  bool HasKey(const std::string& key) const override { return values.contains(key); }
-  std::vector<std::string> GetKeys() const override { return {}; }
-
-  nlohmann::json values = nlohmann::json::object();
-  std::atomic<int> fetches{0};
-  std::vector<std::pair<int, FetchCompleted>> listeners;
-  int nextId = 0;
-};
 
 TEST(QuibVersionCheck, ComparesTripletsCutAtPreReleaseMarks) {
   struct Case {
@@ -78,7 +45,7 @@ class Cloud : public ::testing::Test {
   explicit Cloud(eng::PlatformKind platform = eng::PlatformKind::Editor, bool debug = false)
       : run(Config(platform, debug)) {
     run.engine.resources().Add("QuibGameSettings", so);
-    auto owned = std::make_unique<FakeRemoteConfig>();
+    auto owned = std::make_unique<test::FakeRemoteConfig>();
     fake = owned.get();
     plat::Services::Current().SetRemoteConfig(std::move(owned));
     core::QuibGameCore::RegisterAtStartup();
@@ -103,7 +70,7 @@ class Cloud : public ::testing::Test {
 
   std::shared_ptr<core::QuibGameSettingsSo> so = std::make_shared<core::QuibGameSettingsSo>();
   test::EngineRun run;
-  FakeRemoteConfig* fake = nullptr;
+  test::FakeRemoteConfig* fake = nullptr;
   int listener = 0;
 };
 

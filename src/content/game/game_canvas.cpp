@@ -2,6 +2,7 @@
 #include "content/game/arena_templates.h"
 #include "content/game/canvas_windows.h"
 #include "content/models/flags/flag_textures.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -32,6 +33,7 @@ std::shared_ptr<eng::Template> MakeGameCanvas(ArenaData& data) {
     windows::BuildResult(data, gameUi, canvas);
     windows::BuildTutorial(data, gameUi, canvas);
     windows::BuildShop(data, gameUi, canvas);
+    AddButtonClicks(root);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "content/game/arena_data.h"
 #include "content/game/canvas_windows.h"
+#include "content/game/version_foot.h"
 #include "content/models/flags/flag_textures.h"
+#include "content/ux/default_ux.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/ui/tn_game_ui.h"
@@ -14,6 +16,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
   gameUi._windowLobby = lobby;
   auto& root = lobby.transform();
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
+  AddSettingsGear(root);
   ui::Panel(root, "BlueBubble", {0.5f, 1}, {-110, -190}, {170, 170}, palette::kPlayer, 85);
   ui::Panel(root, "CoralBubble", {0.5f, 1}, {110, -320}, {150, 150}, palette::kRival, 75);
   ui::Text(root, "Quib", {0.5f, 1}, {0, -200}, {420, 110}, "QUIB", 100, palette::kWhite, 8);
@@ -34,6 +37,7 @@ void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas)
 
   auto& play = ui::ChunkyButton(root, "Play", {0.5f, 0}, {0, 140}, {280, 96}, "PLAY", kGreen, 56);
   play.clicked.Subscribe([&data] { data.gameManager.StartGame(); });
+  BuildVersionFoot(root);
 }
 
 }  // namespace content::windows
