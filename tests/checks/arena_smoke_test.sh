@@ -34,18 +34,18 @@ timeout 30 xdotool search --sync --onlyvisible --name '^Quib Arena$' >/dev/null 
 
 shot() { import -window root "$1"; }
 
-# fraction FILE COLOUR: the share of pixels within 12 % of the colour.
-fraction() {
-  convert "$1" -alpha off -fuzz 12% -fill black +opaque "$2" -fill white -opaque "$2" \
-    -colorspace gray -format '%[fx:mean]' info:
+# sea FILE: the share of the frame in the sea's turquoise: hues from 176 to 209 degrees, neither
+# grey nor dark, so the sea counts however it is lit and shaded.
+sea() {
+  convert "$1" -alpha off -scale 25% -colorspace HSL \
+    -fx '(u.r > 0.49 && u.r < 0.58 && u.g > 0.3 && u.b > 0.25) ? 1 : 0' -format '%[fx:mean]' info:
 }
 
-# drawn FILE: many colours and a good part of it the sea's turquoise (lit and shaded, it stays
-# near the deep sea's colour), so not a blank or half-made frame.
+# drawn FILE: many colours and a good part of it sea, so not a blank or half-made frame.
 drawn() {
   local colours
   colours=$(identify -format '%k' "$1")
-  ((colours >= 500)) && awk -v f="$(fraction "$1" '#149fd0')" 'BEGIN { exit !(f >= 0.05) }'
+  ((colours >= 500)) && awk -v f="$(sea "$1")" 'BEGIN { exit !(f >= 0.1) }'
 }
 
 # play_button FILE: the centre "X Y" of the largest patch of the PLAY button's green.
