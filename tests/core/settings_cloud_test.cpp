@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "core/settings/quib_game_settings.h"
@@ -13,6 +14,7 @@
 #include "platform/services/services.h"
 #include "support/engine_run.h"
 #include "support/fake_remote_config.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -127,6 +129,45 @@ TEST_F(Cloud, WaitsForTheServicesFlag) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   run.engine.RunFor(1.5);
   EXPECT_EQ(fake->fetches, 1);
+}
+
+TEST_F(Cloud, AnUnreachableServiceIsTriedAgainFifteenSecondsLater) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  fake->failSubscribes = 1;
+  test::LogCapture log;
+  Create();
+  run.engine.RunFrames(5);
+  EXPECT_TRUE(log.ErrorContains("service unreachable"));
+  run.engine.RunFor(14.9);
+  EXPECT_EQ(fake->fetches, 0);
+  run.engine.RunFor(0.2);
+  run.engine.RunFrames(5);
+  EXPECT_EQ(fake->fetches, 1);
+  EXPECT_EQ(fake->listeners.size(), 1u);
+}
+
+TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  int later = 0;
+  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe([](ConfigOrigin) { throw std::runtime_error("bad"); });
+  int second = QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin) { ++later; });
+  auto& cloud = Create();
+  run.engine.RunFrames(5);
+  ASSERT_EQ(fake->fetches, 1);
+  test::LogCapture log;
+  fake->Complete(ConfigOrigin::Remote);
+  EXPECT_TRUE(log.ErrorContains("bad"));
+  EXPECT_EQ(later, 0) << "listeners after the failing one miss this update";
+  run.engine.RunFor(60);
+  EXPECT_EQ(fake->fetches, 1) << "no re-fetch follows a failed update";
+  QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(second);
+
+  fake->failFetch = true;
+  cloud.FetchConfigs();
+  EXPECT_TRUE(log.ErrorContains("fetch refused"));
+  fake->failFetch = false;
+  cloud.FetchConfigs();
+  EXPECT_EQ(fake->fetches, 2) << "the guard stays set after a refused fetch";
 }
 
 class AndroidCloud : public Cloud {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +15,15 @@ namespace test {
 /// A remote configuration whose values and completions the test sets by hand.
 class FakeRemoteConfig : public plat::RemoteConfig {
  public:
-  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override { ++fetches; }
+  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override {
+    ++fetches;
+    if (failFetch) throw std::runtime_error("fetch refused");
+  }
   int SubscribeFetchCompleted(FetchCompleted listener) override {
+    if (failSubscribes > 0) {
+      --failSubscribes;
+      throw std::runtime_error("service unreachable");
+    }
     listeners.emplace_back(++nextId, std::move(listener));
     return nextId;
   }
@@ -41,6 +49,8 @@ class FakeRemoteConfig : public plat::RemoteConfig {
 
   nlohmann::json values = nlohmann::json::object();
   std::atomic<int> fetches{0};
+  bool failFetch = false;  // the next fetches throw
+  int failSubscribes = 0;  // so many subscriptions throw before one succeeds
   std::vector<std::pair<int, FetchCompleted>> listeners;
   int nextId = 0;
 };
