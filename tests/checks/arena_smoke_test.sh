@@ -75,8 +75,8 @@ changed() {
   drawn "$1" && awk -v d="$difference" 'BEGIN { exit !(d > 540 * 960 / 10) }'
 }
 
-# PLAY leads on to the next screen. The lobby may be drawn a moment before its buttons take
-# clicks, so click again while the button is still there.
+# PLAY leads on to the next screen. While the button is still there, click again (five times at
+# most), so that one click lost on a busy machine does not fail the test.
 read -r x y <<<"$button"
 moved=
 for _ in $(seq 5); do
