@@ -324,8 +324,6 @@ Skill GoodSkill() {
 
 }  // namespace
 
-std::unique_ptr<Player> MakeMonkey(std::uint64_t seed);
-
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed) {
   switch (kind) {
     case PlayerKind::Idle: return std::make_unique<Shooter>(IdleSkill(), seed);

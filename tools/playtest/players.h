@@ -21,5 +21,6 @@ class Player {
 };
 
 std::unique_ptr<Player> MakePlayer(PlayerKind kind, std::uint64_t seed);
+std::unique_ptr<Player> MakeMonkey(std::uint64_t seed);
 
 }  // namespace playtest

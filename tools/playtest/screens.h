@@ -21,7 +21,7 @@ class Screens {
   void AfterFrame(eng::Engine& engine, Screen screen, double now);
 
  private:
-  static constexpr double kSettleSeconds = 0.8;
+  static constexpr double kSettleSeconds = 0.2;
   std::filesystem::path folder_;
   std::set<Screen> written_;
   Screen showing_ = Screen::Splash;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "app/application.h"
@@ -34,7 +34,8 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
 
 }  // namespace
 
-Session::Session(Options options) : options_(std::move(options)) {
+Session::Session(Options options, std::ostream& out, std::unique_ptr<Player> player)
+    : options_(std::move(options)), out_(out), player_(std::move(player)) {
   eng::Log::SetEcho(false);
   logSink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view line) {
     if (level == eng::LogLevel::Info) return;
@@ -50,7 +51,7 @@ Session::Session(Options options) : options_(std::move(options)) {
   std::filesystem::create_directories(dataDir_);
   if (options_.draw) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (!options_.screens.empty()) screens_ = std::make_unique<Screens>(options_.screens);
-  player_ = MakePlayer(options_.player, options_.seed);
+  if (!player_) player_ = MakePlayer(options_.player, options_.seed);
 }
 
 Session::~Session() {
@@ -133,7 +134,7 @@ void Session::Step() {
   now_ += frameSeconds;
 
   if (auto done = watch_->AfterFrame(ms, errors_)) {
-    std::cout << done->ToJson().dump() << std::endl;
+    out_ << done->ToJson().dump() << std::endl;
     ++printed_;
   }
   if (screens_) screens_->AfterFrame(engine, sight_->screen(), now_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,8 @@ class Screens;
 /// quits it is started again on the same save.
 class Session {
  public:
-  explicit Session(Options options);
+  /// Lines go to `out`; `player`, when given, plays in place of the one the options name.
+  explicit Session(Options options, std::ostream& out, std::unique_ptr<Player> player = nullptr);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -48,6 +50,7 @@ class Session {
   std::optional<std::string> Stuck();
 
   Options options_;
+  std::ostream& out_;
   std::filesystem::path dataDir_;
   bool ownDataDir_ = false;
   std::unique_ptr<Player> player_;
