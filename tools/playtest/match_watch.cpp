@@ -104,7 +104,7 @@ void MatchWatch::Start() {
 void MatchWatch::End() {
   ended_ = true;
   shotConnection_.Disconnect();
-  WatchBuffs();
+  if (!decided_) WatchBuffs();
   result_.seconds = MatchSeconds();
   auto* manager = sight_.gameManager();
   auto* level = manager && manager->levelManager ? manager->levelManager->CurrentLoadLevel() : nullptr;
@@ -139,7 +139,8 @@ std::optional<MatchResult> MatchWatch::AfterFrame(double frameMs, int errorsSoFa
   if (started_ && errorsAtStart_ < 0) errorsAtStart_ = errorsSoFar;
   if (inMatch()) {
     frameMs_.push_back(frameMs);
-    WatchBuffs();
+    // Once decided, the board fills with the winner's colour and tells no more of who hit what.
+    if (!decided_) WatchBuffs();
     WatchShop();
   }
   if (!started_ || !ended_ || !sight_.ResultDone()) return std::nullopt;
