@@ -99,6 +99,8 @@ TEST(PlaytestSession, TheSameSeedGivesTheSameLines) {
 /// experience that the lobby shows once the game has started again.
 class QuitsOnce : public playtest::Player {
  public:
+  /// The session owns the player: what it notes outlives it in `noted`.
+  explicit QuitsOnce(int& noted) : experienceAfterRestart(noted) {}
   void Act(const playtest::Sight& sight, playtest::Hands& hands, double now) override {
     if (sight.ResultDone() && !closed) {
       closed = true;
@@ -113,19 +115,18 @@ class QuitsOnce : public playtest::Player {
 
   std::unique_ptr<playtest::Player> inner = playtest::MakePlayer(PlayerKind::Good, 3);
   bool closed = false;
-  int experienceAfterRestart = -1;
+  int& experienceAfterRestart;
 };
 
 TEST(PlaytestSession, AQuitStartsTheGameAgainOnTheSameSave) {
   test::TempDir data;
-  auto player = std::make_unique<QuitsOnce>();
-  QuitsOnce& quitter = *player;
-  Outcome run = Play(PlayerKind::Good, 2, 3, std::move(player), data.path());
+  int experienceAfterRestart = -1;
+  Outcome run = Play(PlayerKind::Good, 2, 3, std::make_unique<QuitsOnce>(experienceAfterRestart), data.path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.restarts, 1);
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_GT(run.lines[0]["experience"], 0);
-  EXPECT_EQ(quitter.experienceAfterRestart, run.lines[0]["experience"]);
+  EXPECT_EQ(experienceAfterRestart, run.lines[0]["experience"]);
 }
 
 /// Does nothing at all, or logs an error and then plays as the idle player does.

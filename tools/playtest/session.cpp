@@ -110,7 +110,7 @@ int Session::Run() {
   }
   Stop();
   if (stuck) std::fprintf(stderr, "playtest: the game got stuck: %s\n", stuck->c_str());
-  if (errors_ > 0) std::fprintf(stderr, "playtest: %d error(s) logged\n", errors_);
+  std::fprintf(stderr, "playtest: %d match(es), %d restart(s), %d error(s)\n", printed_, restarts_, errors_);
   return stuck || errors_ > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
