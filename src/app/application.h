@@ -12,6 +12,9 @@ namespace app {
 struct ApplicationOptions {
   /// Opens the window and draws; without it the run is headless, as tests run it.
   bool window = false;
+  /// Without a window: adds the input and the interface all the same, so that a tool can play
+  /// the game through injected pointer and key events.
+  bool input = false;
   eng::DisplayConfig display;
   /// Where the remote configuration comes from; empty: the address in the settings asset.
   std::string remoteConfigUrl;
