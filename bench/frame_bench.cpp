@@ -8,6 +8,7 @@
 
 #include "bench_app.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/match/tn_game_manager.h"
 #include "game/ui/tn_game_ui.h"
@@ -18,12 +19,15 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::milli>(elapsed).count(); }
 
-/// Frames of a match in which the rival plays, each drawn and waited for; the counters give the
-/// median and the 99th percentile of the frames.
+/// Frames of a match in which the rival plays, each drawn and waited for, at a quality level
+/// (2, the highest, is the shipped one); the counters give the median and the 99th percentile
+/// of the frames and what the last one drew.
 void DrawnMatchFrame(benchmark::State& state) {
   bench::BootedApp app(true);
   auto& display = app.engine().Get<eng::Display>();
+  auto& renderer = app.engine().Get<eng::Renderer>();
   app.engine().RunFor(2);
+  renderer.SetQualityLevel(static_cast<int>(state.range(0)));
   app.StartMatch();
   app.engine().RunFrames(60);  // the match's first second: the board is built and the rival aims
   std::vector<double> frames;
@@ -37,9 +41,11 @@ void DrawnMatchFrame(benchmark::State& state) {
   }
   state.counters["median_ms"] = bench::Quantile(frames, 0.5);
   state.counters["p99_ms"] = bench::Quantile(frames, 0.99);
+  state.counters["draws"] = renderer.stats().drawCalls + renderer.stats().shadowDrawCalls;
+  state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
   state.counters["peak_MiB"] = bench::PeakMemoryMiB();
 }
-BENCHMARK(DrawnMatchFrame)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnMatchFrame)->Arg(2)->Arg(1)->Arg(0)->UseManualTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// A whole match without drawing, from the start to its result: the counter gives how many
 /// times faster than real time it ran.
