@@ -23,6 +23,8 @@ void QuibTestInventory::OnStart() {
     spawnPanelTools_ = panel;
   }
   inventoryWeapons_.emplace(*content, prefab, kCapacity, spawnPanelTools_.Get());
+  inventoryTabs.OpenTab(0);
+  inventoryLoadoutTabs.OpenTab(0);
 }
 
 void QuibTestInventory::OnFrame() {

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/resources/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "packages/inventory/quib_inventory.h"
 #include "packages/inventory/quib_item_ui.h"
@@ -190,6 +191,41 @@ TEST_F(Inventory, TheDemoAddsARandomItemAtEachSPressUpToThirty) {
   for (int press = 1; press <= 31; ++press) PressKey(eng::Key::S);
   EXPECT_EQ(driver.inventoryWeapons()->GetSizeInventory(), 30);
   EXPECT_EQ(content->transform().children().size(), 30u);
+}
+
+// The demo opens the first tab of both bars when it starts, and its buttons open the others.
+TEST_F(Inventory, TheDemoOpensTheFirstTabOfBothBarsAndItsButtonsSwitchThem) {
+  auto& driver = run.engine.CreateObject("Demo").AddComponent<pkg::QuibTestInventory>();
+  driver.content = *content;
+  driver.prefab = WeaponCell();
+  auto bar = [](int count, std::vector<eng::SceneObject*>& pages) {
+    core::QuibTabBar tabs;
+    tabs.enabledTab = {eng::Texture::Solid(eng::Color{1, 1, 1, 1})};
+    for (int i = 0; i < count; ++i) {
+      auto& page = eng::ui::CreateElement("Page");
+      pages.push_back(&page);
+      tabs.tabs.push_back({eng::ui::CreateElement("Button").AddComponent<eng::ui::Image>(), page});
+    }
+    return tabs;
+  };
+  std::vector<eng::SceneObject*> kinds, loadouts;
+  driver.inventoryTabs = bar(2, kinds);
+  driver.inventoryLoadoutTabs = bar(3, loadouts);
+  auto shown = [](const std::vector<eng::SceneObject*>& pages) {
+    std::vector<bool> active;
+    for (auto* page : pages) active.push_back(page->activeSelf());
+    return active;
+  };
+  run.engine.Frame();
+  EXPECT_EQ(shown(kinds), (std::vector<bool>{true, false}));
+  EXPECT_EQ(shown(loadouts), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(driver.inventoryTabs.tabs[0].button->sprite);
+  EXPECT_FALSE(driver.inventoryTabs.tabs[1].button->sprite);
+
+  driver.OpenTabTypeInv(1);
+  driver.OpenLoadoutTabs(2);
+  EXPECT_EQ(shown(kinds), (std::vector<bool>{false, true}));
+  EXPECT_EQ(shown(loadouts), (std::vector<bool>{false, false, true}));
 }
 
 TEST(ChestTime, TimeSpansAreWrittenInTheConstantForm) {
