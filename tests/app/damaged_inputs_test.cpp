@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -139,6 +140,10 @@ TEST_F(DamagedInputs, DamagedAssetsNameTheFileAndTheFault) {
        {"number beyond a double", R"({"paintRadius": 1e999})", "a number beyond the range of a double"}},
       {"game/ArenaValues.json",
        {"deep nesting", "{\"rankNames\": " + DeepArrays() + "}", "nested deeper than 64 levels"}},
+      {"settings/RemoteSettings.json",
+       {"huge number", R"({"defaultCooldown": 1e300})", "key 'defaultCooldown': expected a number within"}},
+      {"settings/RemoteSettings.json",
+       {"deep nesting", "{\"defaultCooldown\": " + DeepArrays() + "}", "nested deeper than 64 levels"}},
   };
   for (const AssetDamage& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ", " + c.damage.name);
@@ -149,7 +154,8 @@ TEST_F(DamagedInputs, DamagedAssetsNameTheFileAndTheFault) {
     Boot(assets.path());
     EXPECT_TRUE(Said(log.errors, {std::filesystem::path(c.file).filename().string(), c.damage.reason}))
         << ::testing::PrintToString(log.errors);
-    EXPECT_FALSE(InTheLobby());
+    // Without its ad settings the game plays on, with interstitials off.
+    EXPECT_EQ(InTheLobby(), std::string(c.file) == "settings/RemoteSettings.json");
     application.reset();
   }
 }
@@ -199,7 +205,9 @@ TEST_F(DamagedInputs, RemoteValuesOfTheWrongKindGiveTheirDefaults) {
     EXPECT_EQ(config.GetFloat("CooldownAdsShow", 30), 30);
     EXPECT_EQ(config.GetString("IronSourceAndroidId", "none"), "none");
   }
-  EXPECT_EQ(log.warnings.size(), 4u) << "one line for each key, however often it is read";
+  auto remoteLines = std::count_if(log.warnings.begin(), log.warnings.end(),
+                                   [](const std::string& line) { return line.starts_with("Remote configuration"); });
+  EXPECT_EQ(remoteLines, 3) << "one line for each key, however often it is read";
   for (const char* key : {"\"AdsShow\" holds a string, not a bool", "\"CooldownAdsShow\" holds a number beyond",
                           "\"IronSourceAndroidId\" holds an array, not a string"}) {
     EXPECT_TRUE(Said(log.warnings, {"Remote configuration", key})) << ::testing::PrintToString(log.warnings);
