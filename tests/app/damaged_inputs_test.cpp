@@ -57,7 +57,7 @@ class DamagedInputs : public ::testing::Test {
   game::TNGameUI* Ui() { return engine().FindObjectOfType<game::TNGameUI>(); }
   bool InTheLobby() { return Ui() && Ui()->gameManager->CurrentGameState() == TNGameState::Lobby; }
 
-  /// Whether one line of the level holds every one of the fragments.
+  /// Whether one of the lines holds every fragment.
   static bool Said(const std::vector<std::string>& lines, const std::vector<std::string>& fragments) {
     for (const auto& line : lines) {
       bool all = true;
