@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -133,8 +134,10 @@ TEST_F(Inventory, StatTextsAndRarityColours) {
   stat.prefix = "+";
   stat.suffix = "%";
   EXPECT_EQ(stat.GetTextData(), "-");
-  stat.valueState = 12.345f;
-  EXPECT_EQ(stat.GetTextData(), "+12.3%");
+  for (auto [value, text] : {std::pair{12.345f, "+12.3%"}, {12.25f, "+12.3%"}, {-0.75f, "+-0.8%"}, {0.04f, "+0.0%"}}) {
+    stat.valueState = value;
+    EXPECT_EQ(stat.GetTextData(), text) << value;  // a half rounds away from zero
+  }
 
   EXPECT_EQ(QuibItemUI::GetColorRare(Rare::Common), eng::Color(0.49f, 0.54f, 0.57f, 1));
   EXPECT_EQ(QuibItemUI::GetColorRare(Rare::Legendary), eng::Color(0.57f, 0.19f, 0.51f, 1));
@@ -172,6 +175,28 @@ TEST_F(Inventory, TheToolsPanelFollowsTheSelectedWeaponCell) {
   EXPECT_EQ(QuibUiItemWeapons::SelectedItems(), &second);
   EXPECT_TRUE(tools.activeSelf());
   EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(30, 40));
+
+  // A cell that the interface places by its rect transform is followed there.
+  first.object().AddComponent<eng::ui::RectTransform>().anchoredPosition = {50, 60};
+  first.Click();
+  EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(50, 60));
+}
+
+TEST_F(Inventory, CellsThatOutliveTheirInventoryForgetIt) {
+  auto& tools = eng::ui::CreateElement("Tools");
+  QuibUiItemWeapons* cell = nullptr;
+  {
+    QuibInventory inventory(*content, WeaponCell(), 30, &tools);
+    inventory.AddItems(*Weapon("a", Rare::Common));
+    cell = static_cast<QuibItemWeapon&>(*inventory.items()[0]).currentUiWeapon.Get();
+    cell->Click();
+  }
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->CurrentInventory, nullptr);
+  tools.SetActive(false);
+  cell->Click();  // the selected cell and this one no longer reach an inventory
+  EXPECT_EQ(QuibUiItemWeapons::SelectedItems(), cell);
+  EXPECT_FALSE(tools.activeSelf());
 }
 
 TEST_F(Inventory, TheDemoAddsARandomItemAtEachSPressUpToThirty) {
