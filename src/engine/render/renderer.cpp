@@ -22,16 +22,16 @@ namespace {
 /// Per-instance data, as the surface shader reads it from locations 4 to 11.
 struct Instance {
   Mat4 model;
-  Vec4 normal0;  // w: receives shadows
+  Vec4 normal0;
   Vec4 normal1;
   Vec4 normal2;
   Color tint;
 };
 static_assert(sizeof(Instance) == 128);
 
-Instance MakeInstance(const Mat4& model, const Color& tint, bool receiveShadows) {
+Instance MakeInstance(const Mat4& model, const Color& tint) {
   glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(model)));
-  return {model, Vec4(normal[0], receiveShadows ? 1.0f : 0.0f), Vec4(normal[1], 0), Vec4(normal[2], 0), tint};
+  return {model, Vec4(normal[0], 0), Vec4(normal[1], 0), Vec4(normal[2], 0), tint};
 }
 
 /// The six planes of a view-projection, pointing inward.
@@ -52,12 +52,14 @@ struct Frustum {
   }
 };
 
-/// A run of instances of one mesh and material: one draw call.
+/// A run of instances of one mesh and material: one draw call. Only runs that receive shadows
+/// pay for sampling the shadow map.
 struct Batch {
   Mesh* mesh;
   Material* material;
   std::size_t firstInstance;
   int count;
+  bool receivesShadows = false;
 };
 
 /// What every surface of one camera's pass shares.
@@ -249,12 +251,13 @@ void Renderer::Draw() {
 
 namespace {
 
-unsigned FeaturesFor(const Material& material, const PassState& pass, const Environment& environment) {
+unsigned FeaturesFor(const Batch& batch, const PassState& pass, const Environment& environment) {
+  const Material& material = *batch.material;
   using namespace gl::features;
   unsigned bits = 0;
   if (material.mainTexture) bits |= kTexture;
   if (material.unlit) bits |= kUnlit;
-  if (!material.unlit && pass.shadows) bits |= kShadows | pass.shadowTaps;
+  if (!material.unlit && pass.shadows && batch.receivesShadows) bits |= kShadows | pass.shadowTaps;
   if (environment.fog.enabled && material.fog) {
     bits |= environment.fog.mode == FogMode::Linear        ? kFogLinear
             : environment.fog.mode == FogMode::Exponential ? kFogExp
@@ -358,22 +361,24 @@ void Renderer::RenderCamera(Camera& camera) {
   auto addRuns = [&](const std::vector<const DrawList::MeshItem*>& items, std::vector<Batch>& out, bool forShadow) {
     for (const DrawList::MeshItem* item : items) {
       Mesh* mesh = forShadow && item->mesh->shadowMesh ? item->mesh->shadowMesh.get() : item->mesh;
+      const bool receives = !forShadow && item->receiveShadows;
       const bool joins = instancing && !out.empty() && out.back().mesh == mesh &&
-                         out.back().material == item->material &&
+                         out.back().material == item->material && out.back().receivesShadows == receives &&
                          out.back().firstInstance + static_cast<std::size_t>(out.back().count) == g.instances.size();
       if (joins) {
         ++out.back().count;
       } else {
-        out.push_back({mesh, item->material, g.instances.size(), 1});
+        out.push_back({mesh, item->material, g.instances.size(), 1, receives});
       }
-      g.instances.push_back(MakeInstance(item->model, item->tint, !forShadow && item->receiveShadows));
+      g.instances.push_back(MakeInstance(item->model, item->tint));
     }
   };
   auto byMaterial = [](const DrawList::MeshItem* a, const DrawList::MeshItem* b) {
     if (a->material->renderQueue != b->material->renderQueue)
       return a->material->renderQueue < b->material->renderQueue;
     if (a->material != b->material) return a->material < b->material;
-    return a->mesh < b->mesh;
+    if (a->mesh != b->mesh) return a->mesh < b->mesh;
+    return a->receiveShadows > b->receiveShadows;
   };
 
   // Shadows: fit an orthographic box around what the camera sees within reach and what casts into it.
@@ -482,7 +487,7 @@ void Renderer::RenderCamera(Camera& camera) {
     }
     mesh.Changed();
     out.push_back({&mesh, items.front()->material, g.instances.size(), 1});
-    g.instances.push_back(MakeInstance(Mat4(1), colors::kWhite, false));
+    g.instances.push_back(MakeInstance(Mat4(1), colors::kWhite));
   };
   auto geometryRuns = [&](std::vector<Batch>& out, const std::vector<const DrawList::GeometryItem*>& items) {
     std::vector<const DrawList::GeometryItem*> run;
@@ -580,7 +585,7 @@ void Renderer::RenderCamera(Camera& camera) {
   g.material = nullptr;
   auto surfaces = [&](const std::vector<Batch>& batches) {
     for (const Batch& batch : batches) {
-      gl::Program& program = g.shaders.Surface(FeaturesFor(*batch.material, pass, environment));
+      gl::Program& program = g.shaders.Surface(FeaturesFor(batch, pass, environment));
       if (&program != g.program) {
         program.Use();
         SetPassUniforms(program, pass, environment);

@@ -23,13 +23,19 @@ uniform vec4 uUvTransform;
 uniform float uTime;
 uniform vec3 uWave;
 uniform float uShadowNormalBias;
-out vec3 vWorld;
+uniform vec3 uLightDir;
+uniform vec3 uCameraPos;
+uniform vec3 uFogParams;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+// The sun's and the sky's share, for the front face; the back face is their negation. Interpolated
+// per pixel they are exact on flat surfaces and leave the fragment work to highlights and shadows.
+out vec2 vFacing;
+out float vClearness;
 #ifdef SHADOWS
 out vec3 vShadow;
-out float vReceive;
 #endif
 
 void main() {
@@ -44,13 +50,24 @@ void main() {
   vec2 slope = uWave.x * k * (cos(p1) * vec2(0.8, 0.6) + 0.45 * 1.7 * cos(p2) * vec2(-0.45, 0.9));
   normal = normalize(normal + vec3(-slope.x, 0.0, -slope.y));
 #endif
-  vWorld = world.xyz;
+  vToEye = uCameraPos - world.xyz;
   vNormal = normal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor * iTint;
+  vFacing = vec2(dot(normal, uLightDir), normal.y);
+  vClearness = 1.0;
+#ifdef FOG
+  float distanceToEye = length(vToEye);
+#if FOG == 1
+  vClearness = clamp((uFogParams.y - distanceToEye) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+#elif FOG == 2
+  vClearness = exp(-uFogParams.z * distanceToEye);
+#else
+  vClearness = exp(-pow(uFogParams.z * distanceToEye, 2.0));
+#endif
+#endif
 #ifdef SHADOWS
   vShadow = (uShadowMatrix * vec4(world.xyz + normal * uShadowNormalBias, 1.0)).xyz;
-  vReceive = iNormal0.w;
 #endif
   gl_Position = uViewProj * world;
 }
@@ -58,13 +75,14 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 precision highp sampler2DShadow;
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vFacing;
+in float vClearness;
 #ifdef SHADOWS
 in vec3 vShadow;
-in float vReceive;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform float uShadowStrength;
@@ -76,15 +94,13 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
 uniform vec2 uSpecular;
-uniform vec3 uFogParams;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 
 #ifdef SHADOWS
 float Shadow() {
-  if (vReceive < 0.5 || vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0) return 1.0;
+  if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0) return 1.0;
   float lit = 0.0;
 #if SHADOW_TAPS == 9
   // Each tap is itself a bilinear 2x2 comparison, so nine give a wide, smooth penumbra.
@@ -93,10 +109,11 @@ float Shadow() {
       lit += texture(uShadowMap, vec3(vShadow.xy + vec2(x, y) * uShadowTexel * 1.25, vShadow.z));
   lit /= 9.0;
 #elif SHADOW_TAPS == 4
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, -0.75) * uShadowTexel, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, -0.75) * uShadowTexel, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-0.75, 0.75) * uShadowTexel, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.75, 0.75) * uShadowTexel, vShadow.z));
+  // Four bilinear comparisons a texel apart cover a 4x4 footprint, as soft as nine closer ones.
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, -1.0) * uShadowTexel, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, -1.0) * uShadowTexel, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.0, 1.0) * uShadowTexel, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.0, 1.0) * uShadowTexel, vShadow.z));
   lit *= 0.25;
 #else
   lit = texture(uShadowMap, vShadow);
@@ -113,28 +130,19 @@ void main() {
 #ifdef UNLIT
   vec3 rgb = base.rgb + uEmission;
 #else
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
+  float side = gl_FrontFacing ? 1.0 : -1.0;
   float shadow = 1.0;
 #ifdef SHADOWS
   shadow = Shadow();
 #endif
-  float diffuse = max(dot(n, uLightDir), 0.0) * shadow;
-  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-  vec3 toEye = normalize(uCameraPos - vWorld);
-  float highlight = pow(max(dot(n, normalize(uLightDir + toEye)), 0.0), uSpecular.y) * uSpecular.x * diffuse;
+  float diffuse = max(vFacing.x * side, 0.0) * shadow;
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, vFacing.y * side * 0.5 + 0.5);
+  vec3 n = normalize(vNormal) * side;
+  float highlight = pow(max(dot(n, normalize(uLightDir + normalize(vToEye))), 0.0), uSpecular.y) * uSpecular.x * diffuse;
   vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight + uEmission;
 #endif
 #ifdef FOG
-  float distanceToEye = distance(uCameraPos, vWorld);
-#if FOG == 1
-  float clearness = clamp((uFogParams.y - distanceToEye) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
-#elif FOG == 2
-  float clearness = exp(-uFogParams.z * distanceToEye);
-#else
-  float clearness = exp(-pow(uFogParams.z * distanceToEye, 2.0));
-#endif
-  rgb = mix(uFogColor, rgb, clearness);
+  rgb = mix(uFogColor, rgb, vClearness);
 #endif
   fragColor = vec4(rgb, base.a);
 }
