@@ -16,8 +16,9 @@ namespace content {
 
 class ArenaData;
 
-/// The game scene's sounds: the music of the lobby and of the match, the gold paid out, the
-/// verdict, the count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
+/// The game scene's sounds: the music of the lobby and of the match, blocks taking paint, the
+/// gold paid out, a purchase, the shop opening, the match's last seconds, the verdict, the
+/// count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
 /// launchers their throw and the buffs theirs.
 class GameSounds : public eng::Component {
  public:
@@ -29,6 +30,9 @@ class GameSounds : public eng::Component {
   void ExperienceCounted();
   void RankReached(int rank);
   void GoldCounted(int gold);
+  void BlockPainted();
+  /// Hooks the match clock and the shop once the interface manager has made the canvas.
+  void HookInterface();
 
   ArenaData& data_;
   bool inMatch_ = false;
@@ -36,6 +40,18 @@ class GameSounds : public eng::Component {
   int gold_ = 0;
   int rank_ = 0;
   std::int64_t lastTickFrame_ = -1;
+  std::int64_t lastPopFrame_ = -1;
+  bool interfaceHooked_ = false;
+};
+
+/// Plays a sound each time its object is shown.
+class SoundOnShow : public eng::Component {
+ public:
+  explicit SoundOnShow(std::string_view sound) : sound_(sound) {}
+  void OnEnable() override;
+
+ private:
+  std::string_view sound_;
 };
 
 /// A buff's sound, played once each time the buff is taken by a ball.
