@@ -17,6 +17,14 @@ eng::SceneObject& windows::Window(eng::Transform& canvas, const char* name) {
   return window;
 }
 
+eng::Transform& windows::Column(eng::SceneObject& window) {
+  auto& column = eng::ui::CreateElement("Column", &window.transform());
+  auto* rect = column.GetComponent<eng::ui::RectTransform>();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  rect->sizeDelta = {540, 0};
+  return column.transform();
+}
+
 std::shared_ptr<eng::Template> MakeGameCanvas(ArenaData& data) {
   for (int flag = 0; flag < FlagCount(); ++flag) data.names.flags.push_back({FlagTexture(flag)});
   return std::make_shared<eng::Template>("GameUi", [&data](eng::SceneObject& root) {

@@ -14,7 +14,7 @@ using ui::Vec2;
 void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) {
   auto& lobby = Window(canvas, "WindowLobby");
   gameUi._windowLobby = lobby;
-  auto& root = lobby.transform();
+  auto& root = Column(lobby);
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
   AddSettingsGear(root);
   ui::Panel(root, "BlueBubble", {0.5f, 1}, {-110, -190}, {170, 170}, palette::kPlayer, 85);
