@@ -8,6 +8,7 @@
 #include "game/buffs/buff_bomb.h"
 #include "game/buffs/buff_multiplier.h"
 #include "game/buffs/buff_spring.h"
+#include "game/ui/tn_ability_icons.h"
 #include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "packages/sound/sound_asset.h"
@@ -79,7 +80,12 @@ void GameSounds::HookInterface() {
   clock->handleTickTimer.Subscribe(*this, [this](game::TimerTime left) {
     if (inMatch_ && left.count() < kTickingSeconds) sounds::Play(sounds::kCountdownTick);
   });
-  if (auto* shop = canvas->transform().Find("WindowShop")) shop->object().AddComponent<SoundOnShow>(sounds::kCardPop);
+  auto* shop = canvas->transform().Find("WindowShop");
+  if (!shop) return;
+  for (auto* entry : shop->object().GetComponentsInChildren<game::TNAbilityIcons>(true)) {
+    entry->handleShowIcon.Subscribe(*this, [] { sounds::Play(sounds::kCardPop); });
+    entry->handleOnClick.Subscribe(*this, [] { sounds::Play(sounds::kPurchase); });
+  }
 }
 
 void GameSounds::EnterState(TNGameState state) {
@@ -114,10 +120,8 @@ void GameSounds::RankReached(int rank) {
 }
 
 void GameSounds::GoldCounted(int gold) {
-  // Only the match's gold rings: a payout, or a purchase in the shop. The lobby's load and the
-  // clearing at the match's end are quiet.
+  // Only the match's payouts ring; a purchase or the lobby's load is quiet.
   if (inMatch_ && gold > gold_) sounds::Play(sounds::kGoldPayout);
-  if (inMatch_ && gold < gold_) sounds::Play(sounds::kPurchase);
   gold_ = gold;
 }
 
@@ -139,8 +143,6 @@ void BuffSound::OnCreate() {
     sounds::Play(sound_);
   });
 }
-
-void SoundOnShow::OnEnable() { sounds::Play(sound_); }
 
 void AddButtonClicks(eng::SceneObject& root) {
   for (auto* button : root.GetComponentsInChildren<eng::ui::Button>(true)) {

@@ -17,8 +17,8 @@ namespace content {
 class ArenaData;
 
 /// The game scene's sounds: the music of the lobby and of the match, blocks taking paint, the
-/// gold paid out, a purchase, the shop opening, the match's last seconds, the verdict, the
-/// count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
+/// gold paid out, the shop's entries popping in and a purchase, the match's last seconds, the
+/// verdict, the count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
 /// launchers their throw and the buffs theirs.
 class GameSounds : public eng::Component {
  public:
@@ -31,7 +31,7 @@ class GameSounds : public eng::Component {
   void RankReached(int rank);
   void GoldCounted(int gold);
   void BlockPainted();
-  /// Hooks the match clock and the shop once the interface manager has made the canvas.
+  /// Hooks the match clock and the shop's entries once the interface manager has made the canvas.
   void HookInterface();
 
   ArenaData& data_;
@@ -42,16 +42,6 @@ class GameSounds : public eng::Component {
   std::int64_t lastTickFrame_ = -1;
   std::int64_t lastPopFrame_ = -1;
   bool interfaceHooked_ = false;
-};
-
-/// Plays a sound each time its object is shown.
-class SoundOnShow : public eng::Component {
- public:
-  explicit SoundOnShow(std::string_view sound) : sound_(sound) {}
-  void OnEnable() override;
-
- private:
-  std::string_view sound_;
 };
 
 /// A buff's sound, played once each time the buff is taken by a ball.
