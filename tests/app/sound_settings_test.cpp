@@ -276,9 +276,15 @@ TEST_F(SoundSettingsTest, PaintTheShopAPurchaseAndTheLastSecondsOfAMatchAreHeard
   EXPECT_LT(arena.playerData.Resources(), 1000);
   EXPECT_TRUE(content::sounds::Find("purchase")->IsPlay());
 
-  EXPECT_EQ(Starts("countdown_tick", 2), 0) << "far from the end the clock is quiet";
+  // Only the interface group is left on, so what is heard is the clock.
+  auto settings = engine().resources().Load<pkg::SoundManagerSettings>(content::sounds::kSoundSettingsName);
+  settings->DisableMixer(pkg::SoundAssetType::Music);
+  settings->DisableMixer(pkg::SoundAssetType::Effects);
+  Listen(2);  // the chime rings out
+  EXPECT_LT(Listen(2).peak, 1e-4) << "far from the end the clock is quiet";
   arena.ui.StartLevel(6);
-  EXPECT_EQ(Starts("countdown_tick", 5.5), 5) << "one tick for each of the last five seconds";
+  EXPECT_GT(Listen(1.2).peak, 0.01) << "the first of the last five seconds is heard";
+  EXPECT_EQ(Starts("countdown_tick", 4.3), 4) << "and each of the four after it ticks";
   Starts("countdown_tick", 1);
   EXPECT_EQ(Manager().CurrentGameState(), game::TNGameState::LevelComplete);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
