@@ -31,6 +31,10 @@ Application::Application(eng::EngineConfig config, const ApplicationOptions& opt
     engine.Add(std::make_unique<eng::Renderer>(shown));
     auto& ui = engine.Add(std::make_unique<eng::Ui>(eng::UiConfig{&shown}));
     ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
+  } else if (options.input) {
+    auto& input = engine.Add(std::make_unique<eng::Input>());
+    auto& ui = engine.Add(std::make_unique<eng::Ui>());
+    ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
   }
   engine.Add(std::make_unique<eng::Audio>(options.audio));
   engine.Add(std::make_unique<eng::Haptics>());

@@ -13,6 +13,9 @@ namespace app {
 struct ApplicationOptions {
   /// Opens the window and draws; without it the run is headless, as tests run it.
   bool window = false;
+  /// Without a window: adds the input and the interface all the same, so that a tool can play
+  /// the game through injected pointer and key events.
+  bool input = false;
   eng::DisplayConfig display;
   /// The sound output: the program asks for the device, tests for the loopback or none.
   eng::AudioConfig audio{eng::AudioOutput::None};

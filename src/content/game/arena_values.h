@@ -18,13 +18,13 @@ struct ArenaValues {
   float ballRadius = 0.3f;
   float playerReload = 0.7f;
   float rivalReload = 1.2f;
-  float rivalMarkerSpeed = 3;
-  float playerMarkerSpeed = 14;
+  float rivalMarkerSpeed = 6;
+  float playerMarkerSpeed = 11;
   float markerHalfWidth = 8.5f;
   float markerNear = -21.5f;
   float markerFar = 5.5f;
   float joystickTrailing = 8;
-  float buffSeconds = 6;
+  float buffSeconds = 9;
   float experienceSecondsPerPoint = 0.05f;
   /// Rank names with the experience that reaches them, lowest first.
   std::vector<std::pair<std::string, int>> ranks;

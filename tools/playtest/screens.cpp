@@ -1,0 +1,31 @@
+#include "screens.h"
+
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/resources/screen_capture.h"
+#include "engine/ui/ui.h"
+
+namespace playtest {
+
+Screens::Screens(std::filesystem::path folder) : folder_(std::move(folder)) {
+  std::filesystem::create_directories(folder_);
+}
+
+void Screens::AfterFrame(eng::Engine& engine, Screen screen, double now) {
+  if (screen != showing_) {
+    showing_ = screen;
+    since_ = now;
+  }
+  if (screen == Screen::Splash || screen == Screen::Other || written_.count(screen) > 0) return;
+  if (now - since_ < kSettleSeconds) return;
+  // The frame has been presented; draw it once more to read it back.
+  if (auto* renderer = engine.Find<eng::Renderer>()) renderer->Draw();
+  if (auto* ui = engine.Find<eng::Ui>()) ui->Draw();
+  const auto path = folder_ / (std::string(NameOf(screen)) + ".png");
+  if (!eng::ScreenCapture::WritePng(path)) std::fprintf(stderr, "playtest: could not write %s\n", path.c_str());
+  written_.insert(screen);
+}
+
+}  // namespace playtest

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+
+#include "sight.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace playtest {
+
+/// Writes a PNG of each screen (lobby, tutorial, match, shop, result) the first time it has
+/// been on show long enough to settle.
+class Screens {
+ public:
+  explicit Screens(std::filesystem::path folder);
+
+  /// After a drawn frame.
+  void AfterFrame(eng::Engine& engine, Screen screen, double now);
+
+ private:
+  static constexpr double kSettleSeconds = 0.2;
+  std::filesystem::path folder_;
+  std::set<Screen> written_;
+  Screen showing_ = Screen::Splash;
+  double since_ = 0;
+};
+
+}  // namespace playtest
