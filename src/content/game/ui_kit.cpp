@@ -1,6 +1,7 @@
 #include "content/game/ui_kit.h"
 
 #include "content/models/icons/icon_textures.h"
+#include "content/ux/ux_icons.h"
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/font_library.h"
@@ -30,6 +31,19 @@ eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offse
                          rect->anchoredPosition + offset, rect->sizeDelta, picture.sprite.texture, color);
   shadow.transform().SetSiblingIndex(picture.transform().siblingIndex());
   return shadow;
+}
+
+eng::ui::Button& CloseButton(eng::Transform& parent, Vec2 anchor, Vec2 position, float diameter) {
+  auto& object = Element("Close", parent, anchor, position, {diameter, diameter});
+  auto& disc = object.AddComponent<eng::ui::Image>();
+  disc.color = eng::Rgb(0xf0445a);
+  disc.cornerRadius = diameter / 2;
+  disc.outlineWidth = 4;
+  disc.outlineColor = palette::kWhite;
+  disc.shadow = {eng::WithAlpha(palette::kInk, 0.3f), {0, -4}, 6};
+  const float cross = diameter * 0.55f;
+  Picture(object.transform(), "Cross", {0.5f, 0.5f}, {0, 0}, {cross, cross}, UxIconTexture(UxIcon::Cross));
+  return object.AddComponent<eng::ui::Button>();
 }
 
 eng::ui::Label& GoldPill(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position) {

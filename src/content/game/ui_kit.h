@@ -35,6 +35,9 @@ eng::ui::Image& Picture(eng::Transform& parent, const std::string& name, Vec2 an
 /// that follows the picture's outline.
 eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offset);
 
+/// A round red close button with a white cross, `diameter` wide.
+eng::ui::Button& CloseButton(eng::Transform& parent, Vec2 anchor, Vec2 position, float diameter);
+
 /// A dark pill with a gold coin and a count; returns the count.
 eng::ui::Label& GoldPill(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position);
 

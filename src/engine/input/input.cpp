@@ -88,6 +88,9 @@ void Input::BeginFrame() {
   for (const Pending& event : events) {
     if (event.kind == Pending::Kind::Pointer) ApplyPointer(event.pointer);
     if (event.kind == Pending::Kind::Key) ApplyKey(event.key, event.on);
+    // Erasing belongs in the typed text, so that several presses in one frame all count and
+    // keep their order with the characters around them.
+    if (event.kind == Pending::Kind::Key && event.on && event.key == Key::Backspace && textEntry_) text_ += '\b';
     if (event.kind == Pending::Kind::Text && textEntry_) text_ += event.text;
   }
   // A map may be enabled or disabled by a listener of another; only those still attached run.
@@ -194,7 +197,11 @@ void Input::TakeSdlEvent(const void* sdlEvent) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      if (event.key.repeat) break;
+      if (event.key.repeat) {
+        // A held backspace goes on erasing; other repeats are not new presses.
+        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) Take(Text("\b"));
+        break;
+      }
       Take(KeyEvent(KeyFromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN));
       break;
     case SDL_TEXTINPUT: Take(Text(event.text.text)); break;

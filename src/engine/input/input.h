@@ -73,7 +73,8 @@ class Input : public Subsystem {
   bool KeyHeld(Key key) const;
   bool KeyPressed(Key key) const;
   bool KeyReleased(Key key) const;
-  /// Text typed this frame, UTF-8; only gathered while text entry is on.
+  /// Text typed this frame, UTF-8, in order, with a '\b' for each backspace press or repeat;
+  /// only gathered while text entry is on.
   const std::string& text() const { return text_; }
   /// Turns the platform's text entry (and on-screen keyboard) on or off.
   void SetTextEntry(bool on);

@@ -93,6 +93,12 @@ TEST_F(InputTest, TextIsGatheredOnlyWhileTextEntryIsOn) {
   EXPECT_EQ(input.text(), "Ник!");
   engine.Frame();
   EXPECT_EQ(input.text(), "");
+  // Quick backspaces all count, in order with the characters around them.
+  for (bool down : {true, false, true, false}) input.InjectKey(Key::Backspace, down);
+  input.InjectText("a");
+  input.InjectKey(Key::Backspace, true);
+  engine.Frame();
+  EXPECT_EQ(input.text(), "\b\ba\b");
 }
 
 TEST_F(InputTest, WindowEventsTakeEffectAtThePollBeforeAnyFrame) {

@@ -30,7 +30,11 @@ class ScriptedInput : public eng::ui::UiInput {
     Release(at);
   }
   void Type(const std::string& text) { pending_.text += text; }
-  void Key(eng::Key key) { pending_.keys.push_back(key); }
+  /// As the engine's input does, a backspace also goes into the typed text.
+  void Key(eng::Key key) {
+    pending_.keys.push_back(key);
+    if (key == eng::Key::Backspace) pending_.text += '\b';
+  }
 
   void BeginFrame() override { current_ = std::exchange(pending_, {}); }
   const std::vector<eng::PointerEvent>& pointerEvents() const override { return current_.events; }

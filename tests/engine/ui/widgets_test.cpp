@@ -183,6 +183,18 @@ TEST_F(TextFieldTest, TypesAndErasesWholeCharacters) {
   EXPECT_EQ(field.text(), "Игро<b>ё");  // no focus, no typing
 }
 
+// Quick typing can put several erasures and characters into one frame: each counts, in order.
+TEST_F(TextFieldTest, ErasuresInOneFrameAllCountInOrder) {
+  field.SetText("Игрок");
+  ui.input->Click(Center(field));
+  for (int i = 0; i < 4; ++i) ui.input->Key(Key::Backspace);
+  ui.input->Type("ля");
+  ui.input->Key(Key::Backspace);
+  Frame();
+  EXPECT_EQ(field.text(), "Ил");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Ил"}));
+}
+
 TEST_F(TextFieldTest, KeepsToItsLimitAndEndsOnAPressElsewhere) {
   field.characterLimit = 4;
   ui.input->Click(Center(field));

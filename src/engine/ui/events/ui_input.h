@@ -16,7 +16,7 @@ class UiInput {
   virtual void BeginFrame() {}
   /// This frame's presses, moves and releases, in order.
   virtual const std::vector<PointerEvent>& pointerEvents() const = 0;
-  /// Text typed this frame, UTF-8.
+  /// Text typed this frame, UTF-8, in order, with a '\b' for each backspace.
   virtual const std::string& text() const = 0;
   virtual bool KeyPressed(Key key) const = 0;
   /// Turns the platform's text entry (and on-screen keyboard) on or off.

@@ -82,8 +82,7 @@ void TextField::ReadTyping() {
   Ui* ui = engine().Find<Ui>();
   UiInput* input = ui ? ui->input() : nullptr;
   if (!input) return;
-  bool changed = Type(input->text());
-  if (input->KeyPressed(Key::Backspace)) changed = Erase() || changed;
+  const bool changed = Type(input->text());
   if (changed) {
     blink_ = 0;
     ShowText();
@@ -99,6 +98,13 @@ bool TextField::Type(std::string_view typed) {
   for (auto at = valid.begin(); at != valid.end();) {
     auto start = at;
     char32_t code = static_cast<char32_t>(utf8::next(at, valid.end()));
+    if (code == '\b') {
+      if (Erase()) {
+        --count;
+        changed = true;
+      }
+      continue;
+    }
     if (code < 0x20 || code == 0x7f) continue;  // controls, newlines among them
     if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) break;
     text_.append(start, at);
