@@ -133,6 +133,9 @@ void Session::Step() {
   const double ms = Milliseconds(std::chrono::steady_clock::now() - begin);
   now_ += frameSeconds;
 
+  if (auto target = watch_->TakeCountUpTarget()) {
+    std::fprintf(stderr, "playtest: the result counts the experience to %d\n", *target);
+  }
   if (auto done = watch_->AfterFrame(ms, errors_)) {
     out_ << done->ToJson().dump() << std::endl;
     ++printed_;

@@ -39,8 +39,13 @@ for ((kill = 1; kill <= kills; kill++)); do
   # Only whole lines were reported; a line cut by the kill was not.
   last=$(grep -E '^\{.*\}$' "$work/lines" | tail -n 1 | jq -r '.experience' || true)
   [[ -n $last && $last != null ]] && expected=$last
+  # A count-up that ended just before the kill may be saved but not yet reported.
+  counting=$(sed -n 's/^playtest: the result counts the experience to \([0-9]*\)$/\1/p' "$work/log" | tail -n 1)
   stored=$(stored_experience)
-  [[ $stored == "$expected" ]] || fail "after kill $kill (at $delay s) the save holds $stored experience, not $expected"
+  if [[ $stored != "$expected" ]]; then
+    [[ $stored == "$counting" ]] || fail "after kill $kill (at $delay s) the save holds $stored experience, not $expected"
+    expected=$stored
+  fi
 done
 
 # The save left by the last kill loads without a word of damage and plays on.
