@@ -31,8 +31,9 @@ expected=0
 between_renames=0
 for ((kill = 1; kill <= kills; kill++)); do
   delay=$(awk -v r="$RANDOM" -v l="$longest_ms" 'BEGIN { printf "%.3f", (50 + r % l) / 1000 }')
-  timeout --signal=KILL "$delay" "$playtest" --player casual --seed "$kill" --matches 100000 --data-dir "$data" \
-    >"$work/lines" 2>"$work/log" || true
+  # The shell's own notice of the kill is left out; the tool's log is kept.
+  (timeout --signal=KILL "$delay" "$playtest" --player casual --seed "$kill" --matches 100000 --data-dir "$data" \
+    >"$work/lines" 2>"$work/log" || true) 2>/dev/null
   hurt='is damaged|could not write|^error:'
   grep -qE "$hurt" "$work/log" && fail "run $kill found the save hurt: $(grep -E "$hurt" "$work/log" | head -1)"
   grep -q 'is missing; using its last good copy' "$work/log" && between_renames=$((between_renames + 1))
