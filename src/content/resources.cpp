@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "services/ads/quib_remote_config_load.h"
 
 namespace content {
 namespace {
@@ -38,6 +39,8 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   auto settingsFile = assetsDir / "settings" / "QuibGameSettings.json";
   resources.AddFactory("QuibGameSettings",
                        [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
+  auto adsFile = assetsDir / "settings" / "RemoteSettings.json";
+  resources.AddFactory("RemoteSettings", [adsFile] { return svc::RemoteSettings::LoadFromFile(adsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());

@@ -15,10 +15,16 @@ constexpr const char* kMoneyKey = "Lm_Money";
 eng::SaveData& Save() { return eng::engine().Get<eng::SaveData>(); }
 }  // namespace
 
-int LevelsBoard::AddClamped(int value, int amount) {
-  long long sum = static_cast<long long>(value) + amount;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+namespace {
+int Saturated(long long value) {
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+}  // namespace
+
+int LevelsBoard::AddClamped(int value, int amount) { return Saturated(static_cast<long long>(value) + amount); }
+
+int LevelsBoard::SubtractClamped(int value, int amount) { return Saturated(static_cast<long long>(value) - amount); }
 
 void LevelsBoard::CurrentLevelPlayer(int index) {
   int last = static_cast<int>(_levels.size()) - 1;
@@ -81,7 +87,7 @@ void LevelsBoard::SaveData() {
 }
 
 void LevelsBoard::RemoveMoney(int amount) {
-  if (_money >= amount) Money(_money - amount);
+  if (_money >= amount) Money(SubtractClamped(_money, amount));
 }
 
 eng::Connection LevelsBoard::AddListenerUpdateCurrentLevel(const std::function<void(const Level&)>& listener) {

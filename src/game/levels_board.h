@@ -5,6 +5,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/texture.h"
 
 namespace game {
 
@@ -12,12 +13,12 @@ namespace game {
 /// one and the lasting money, kept in the save data. Setters raise their events after storing.
 class LevelsBoard : public eng::DataAsset {
  public:
-  /// One rank: its icon (a sprite resource's name), its name and the experience it starts at.
+  /// One rank: its icon, its name and the experience it starts at.
   struct Level {
-    std::string _iconLead;
+    eng::ui::Sprite _iconLead;
     std::string _nameLead;
     int _countExperienceLead = 0;
-    const std::string& IconLead() const { return _iconLead; }
+    const eng::ui::Sprite& IconLead() const { return _iconLead; }
     const std::string& NameLead() const { return _nameLead; }
     int CountExperienceLead() const { return _countExperienceLead; }
   };
@@ -52,7 +53,7 @@ class LevelsBoard : public eng::DataAsset {
 
   void AddExperience(int amount) { CurrentExperiencePlayer(AddClamped(_currentExperiencePlayer, amount)); }
   void AddExp(int amount) { AddExperience(amount); }
-  void RemoveExp(int amount) { CurrentExperiencePlayer(AddClamped(_currentExperiencePlayer, -amount)); }
+  void RemoveExp(int amount) { CurrentExperiencePlayer(SubtractClamped(_currentExperiencePlayer, amount)); }
   void AddMoney(int amount) { Money(AddClamped(_money, amount)); }
   void RemoveMoney(int amount);
   bool HaveMoney(int amount) const { return _money >= amount; }
@@ -65,8 +66,9 @@ class LevelsBoard : public eng::DataAsset {
   eng::Connection AddListenerUpdateProgress(const std::function<void(float)>& listener);
   eng::Connection AddListenerUpdateMoney(const std::function<void(int)>& listener);
 
-  /// Adds without overflow, saturating at the ends of int.
+  /// Adds or subtracts without overflow, saturating at the ends of int.
   static int AddClamped(int value, int amount);
+  static int SubtractClamped(int value, int amount);
 
  private:
   Level _currentLevel;

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "engine/storage/save_data.h"
 #include "engine/ui/text/label.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/ai/tn_ai_controller.h"
@@ -15,6 +16,7 @@
 #include "game/level/tn_level.h"
 #include "game/levels_board.h"
 #include "game/match/tn_game_manager.h"
+#include "game/ui/player_names.h"
 #include "game/ui/quib_format_number.h"
 #include "game/ui/tn_ability_shop.h"
 #include "game/ui/tn_game_ui.h"
@@ -89,6 +91,26 @@ TEST_F(GameSceneTest, PlayBuildsALevelWithBothSides) {
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
+// Any UTF-8 name is kept as typed, shows its tags as written and fits the lobby and match cards.
+TEST_F(GameSceneTest, TheNicknameIsPlainTextThatFitsItsCards) {
+  engine().Add(std::make_unique<eng::Ui>(eng::UiConfig{}));  // lays text out without a window
+  const std::string nick = "<b>ЩЩЩЩ🎯WWWWWW";                 // as long and wide as the field takes
+  Ui()._inputField->SetText(nick);
+  Ui()._playerNames->PlayerName(nick);  // where typing ends
+  EXPECT_EQ(engine().Get<eng::SaveData>().GetString("PlayerNickName"), nick);
+  Play();
+  engine().RunFor(0.5);
+  std::vector<eng::ui::Label*> shown{Ui()._inputField->textLabel.Get()};
+  for (auto& label : Ui()._textNickNamePlayer) shown.push_back(label.Get());
+  for (eng::ui::Label* label : shown) {
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), nick);
+    EXPECT_FALSE(label->richText) << label->object().name();
+    ASSERT_NE(label->layout(), nullptr);
+    EXPECT_TRUE(label->layout()->fits) << label->transform().parent()->object().name();
+  }
+}
+
 TEST_F(GameSceneTest, TheRivalPaintsAndTheClockEndsTheMatch) {
   Play();
   engine().RunFor(125);
@@ -96,6 +118,12 @@ TEST_F(GameSceneTest, TheRivalPaintsAndTheClockEndsTheMatch) {
   EXPECT_GT(Manager().playerManager->PercentAI(), 0.1f);
   EXPECT_TRUE(Ui()._windowLevelComplete->activeInHierarchy());
   EXPECT_EQ(Ui()._textNameWindow->text(), "DEFEAT");
+
+  Manager().LoadNextLevel();  // the next match's clock starts full, not where the last one stopped
+  EXPECT_EQ(Manager().CurrentGameState(), TNGameState::Game);
+  EXPECT_EQ(Ui()._textTimeLevel->text(), "02:00");
+  engine().RunFor(1.01);
+  EXPECT_EQ(Ui()._textTimeLevel->text(), "01:58");
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 

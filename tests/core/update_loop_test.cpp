@@ -162,6 +162,22 @@ TEST_F(UpdateLoop, ALaterEnableWaitReplacesTheEarlierOne) {
   EXPECT_EQ(waiter.enables, 2);
 }
 
+TEST_F(UpdateLoop, AWaiterDestroyedDuringItsWaitsIsLeftAlone) {
+  static int calls = 0;
+  struct Counting : core::QuibBehaviorWithWait<QuibUpdateLoop> {
+    void QuibOnEnable() override { ++calls; }
+    void QuibOnDisable() override { ++calls; }
+  };
+  calls = 0;
+  auto& waiter = Make<Counting>("waiter");
+  run.engine.Frame();
+  eng::Destroy(waiter.object());  // its disable wait starts as it goes
+  run.engine.RunFrames(3);
+  core::QuibGameCore::SetState(core::QuibGameCore::CoreState::LoadedAllSystems);
+  run.engine.RunFrames(3);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(UpdateLoop, AWaiterDisabledBeforeItsWaitEndsNeverEnables) {
   auto& waiter = Make<Waiter>("waiter");
   waiter.SetEnabled(false);

@@ -220,7 +220,7 @@ void Arena::WireAssets() {
   playerStats.SpeedReload = 0.7f;
   aiStats.SpeedReload = 1.2f;
   aiStats.BalloonSpeed = 3;
-  ladder._levels = {{"wood", "Wood", 0}, {"bronze", "Bronze", 100}, {"silver", "Silver", 250}};
+  ladder._levels = {{{}, "Wood", 0}, {{}, "Bronze", 100}, {{}, "Silver", 250}};
 
   gameManager.levelManager = &levels;
   gameManager.uiManager = &ui;

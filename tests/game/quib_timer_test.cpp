@@ -61,6 +61,25 @@ TEST_F(TimerTest, ZeroCountEndsBeforeAnyoneListens) {
   EXPECT_TRUE(heard.ticks.empty());
 }
 
+TEST_F(TimerTest, GameTimeAtRestHoldsTheCountAndListenersAddedAtEachStartCollect) {
+  game::QuibTimer timer;
+  int ends = 0;
+  for (int start = 0; start < 2; ++start) {
+    timer.StartTimer(2);
+    timer.handleEndTimer.Subscribe([&] { ++ends; });
+  }
+  engine.time().SetScale(0);
+  engine.RunFor(5);
+  EXPECT_EQ(ends, 0);
+  engine.time().SetScale(1);
+  engine.RunFor(2.1);
+  EXPECT_EQ(ends, 2);                                                       // one end, heard by both listeners
+  EXPECT_EQ(engine.FindObjectsOfType<game::QuibObjectTImer>().size(), 1u);  // the finished one stays
+  timer.StopTimer();
+  engine.RunFrames(1);
+  EXPECT_TRUE(engine.FindObjectsOfType<game::QuibObjectTImer>().empty());
+}
+
 // The payout restarts its timer from the end event; the 120 s clock must hold at any frame rate.
 TEST(TimerClock, LongCountdownEndsWithinAFrameAtAnyRate) {
   for (double fps : {30.0, 60.0, 144.0}) {

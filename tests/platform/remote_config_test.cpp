@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -10,6 +9,7 @@
 #include "platform/services/local_remote_config.h"
 #include "platform/services/services.h"
 #include "support/engine_run.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ using plat::ConfigOrigin;
 using plat::ConfigRequestStatus;
 using plat::LocalRemoteConfig;
 
-/// A configuration server on the loopback interface, answering on its own thread.
-class LoopbackServer {
+/// The configuration server's answers, good and bad.
+class LoopbackServer : public test::LoopbackServer {
  public:
   LoopbackServer() {
     server.Get("/good", [](const httplib::Request&, httplib::Response& res) {
@@ -43,9 +43,7 @@ class LoopbackServer {
       released.wait_for(lock, std::chrono::seconds(5), [this] { return release; });
       res.set_content(R"({"name":"late"})", "application/json");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    // Bound before listening: a connection made now waits in the backlog.
+    Start();
   }
   ~LoopbackServer() {
     {
@@ -53,16 +51,9 @@ class LoopbackServer {
       release = true;
     }
     released.notify_all();
-    // A stop before the listening loop has begun would be missed.
-    while (!server.is_running()) std::this_thread::yield();
-    server.stop();
-    thread.join();
+    Stop();
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
-  httplib::Server server;
-  int port = 0;
-  std::thread thread;
   std::mutex mutex;
   std::condition_variable released;
   bool release = false;

@@ -115,9 +115,16 @@ TEST_F(AnalyticsApplication, AHeartbeatFollowsSixtySecondsWithoutEvents) {
   EXPECT_EQ(Heartbeats(), 1);
   run.engine.RunFor(0.25);
   EXPECT_EQ(Heartbeats(), 2);
+  run.engine.RunFor(50);
+  run.engine.SetPaused(true);
+  run.engine.SetPaused(false);  // the wait starts again from the resume
+  run.engine.RunFor(30);
+  EXPECT_EQ(Heartbeats(), 2);
+  run.engine.RunFor(30.1);
+  EXPECT_EQ(Heartbeats(), 3);
   run.engine.time().SetScale(0);
   run.engine.RunFor(120);
-  EXPECT_EQ(Heartbeats(), 2);
+  EXPECT_EQ(Heartbeats(), 3);
 }
 
 TEST_F(AnalyticsApplication, OnceStartedEveryEventPostponesTheHeartbeat) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "core/settings/quib_game_settings_cloud.h"
@@ -35,13 +37,31 @@ class FixedConfig : public plat::RemoteConfig {
   nlohmann::json values = nlohmann::json::object();
 };
 
+/// Ad mediation whose events the test may also raise itself, from any thread, and whose
+/// start-up may fail.
+class RaisedAds : public plat::LocalAdMediation {
+ public:
+  void Init(const std::string& appKey) override {
+    ++attempts;
+    if (failInit) throw std::runtime_error("no network");
+    LocalAdMediation::Init(appKey);
+  }
+  int attempts = 0;
+  bool failInit = false;
+  void SetEvents(plat::AdMediationEvents handlers) override {
+    events = handlers;
+    LocalAdMediation::SetEvents(std::move(handlers));
+  }
+  plat::AdMediationEvents events;
+};
+
 class Scheduler : public ::testing::Test {
  protected:
   Scheduler() {
     auto config = std::make_unique<FixedConfig>();
     config->values = {{"AdsShow", true}, {"CooldownAdsShow", 50.0}, {"IronSourceAndroidId", "very-secret-key"}};
     plat::Services::Current().SetRemoteConfig(std::move(config));
-    auto ads = std::make_unique<plat::LocalAdMediation>();
+    auto ads = std::make_unique<RaisedAds>();
     this->ads = ads.get();
     plat::Services::Current().SetAdMediation(std::move(ads));
     run.Open();
@@ -49,7 +69,7 @@ class Scheduler : public ::testing::Test {
   void WithAsset() { run.engine.resources().Add("RemoteSettings", settings); }
   test::EngineRun run;
   std::shared_ptr<svc::RemoteSettings> settings = std::make_shared<svc::RemoteSettings>();
-  plat::LocalAdMediation* ads = nullptr;
+  RaisedAds* ads = nullptr;
 };
 
 TEST_F(Scheduler, WithoutItsAssetItLogsOnceAndDoesNothing) {
@@ -86,6 +106,26 @@ TEST_F(Scheduler, StartsTheServiceKeepsOneLoadedAndShowsOnlyWithItsSwitchOn) {
     for (const auto& line : lines) EXPECT_EQ(line.find("very-secret-key"), std::string::npos) << line;
 }
 
+TEST_F(Scheduler, OneStartUpAtATimeAndAFailedOneIsTriedAgainAtTheNextUpdate) {
+  WithAsset();
+  ads->failInit = true;
+  QuibRemoteConfigLoad::InstantiateSingleton(true);  // the wake applies what is held
+  auto* scheduler = QuibRemoteConfigLoad::Instance();
+  scheduler->SetValues(plat::ConfigOrigin::Remote);  // within the start-up's 100 ms
+  run.engine.RunFor(0.5);
+  EXPECT_EQ(ads->attempts, 1);
+  EXPECT_FALSE(settings->_initIronSource);
+  EXPECT_EQ(std::count(run.log.errors.begin(), run.log.errors.end(), "exception: no network"), 1);
+
+  ads->failInit = false;
+  for (int update = 0; update < 2; ++update) {
+    scheduler->SetValues(plat::ConfigOrigin::Remote);
+    run.engine.RunFor(0.5);
+  }
+  EXPECT_EQ(ads->attempts, 2) << "started once it worked, and then no more";
+  EXPECT_TRUE(settings->_initIronSource);
+}
+
 TEST_F(Scheduler, ARewardedVideoLeavesAtLeastTenSeconds) {
   WithAsset();
   QuibRemoteConfigLoad::InstantiateSingleton(true);
@@ -96,7 +136,48 @@ TEST_F(Scheduler, ARewardedVideoLeavesAtLeastTenSeconds) {
   }
 }
 
+TEST_F(Scheduler, ThePauseIsLoggedAndForwardedOnlyWhileAdsAreAllowed) {
+  WithAsset();
+  QuibRemoteConfigLoad::InstantiateSingleton(true);
+  auto* scheduler = QuibRemoteConfigLoad::Instance();
+  scheduler->OnPause(true);
+  EXPECT_TRUE(ads->paused);
+  settings->_isEnabledAds = false;
+  scheduler->OnPause(false);
+  EXPECT_TRUE(ads->paused) << "not forwarded while ads are off";
+  std::vector<std::string> pauses;
+  for (const auto& line : run.log.infos)
+    if (line.find("OnApplicationPause") != std::string::npos) pauses.push_back(line);
+  EXPECT_EQ(pauses,
+            (std::vector<std::string>{"<QuibLog> OnApplicationPause = True", "<QuibLog> OnApplicationPause = False"}));
+}
+
 class ThreadsScheduler : public Scheduler {};
+
+TEST_F(ThreadsScheduler, EventsOnTheServiceThreadLoadAgainOnTheMainThread) {
+  WithAsset();
+  QuibRemoteConfigLoad::InstantiateSingleton(true);
+  run.engine.RunFor(0.5);
+  ASSERT_TRUE(ads->IsInterstitialReady());
+  const int loads = ads->loads;
+  std::thread sdk([events = ads->events] {
+    events.interstitialReady();
+    events.interstitialLoadFailed({3, "no fill"});
+    events.interstitialOpened();
+    events.interstitialClosed();
+    events.sdkInitializationCompleted();
+    events.rewardedVideoClosed();
+  });
+  for (int frame = 0; frame < 30; ++frame) run.engine.Frame();
+  sdk.join();
+  run.engine.RunFor(0.5);
+  EXPECT_EQ(ads->loads, loads + 2) << "after the close and after the start-up report";
+  run.engine.RunFor(10);
+  EXPECT_EQ(ads->loads, loads + 3) << "the failed load is tried again 10 s later";
+  EXPECT_NE(std::find(run.log.infos.begin(), run.log.infos.end(),
+                      "[QuibAds] I got InterstitialAdLoadFailedEvent, code: 3, description : no fill"),
+            run.log.infos.end());
+}
 
 TEST_F(ThreadsScheduler, TheRewardedHandlerOnAnotherThreadMeetsTheFrameCountDown) {
   WithAsset();

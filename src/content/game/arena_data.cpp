@@ -70,7 +70,7 @@ void ArenaData::WireAssets() {
   playerStats.SpeedReload = values.playerReload;
   rivalStats.SpeedReload = values.rivalReload;
   rivalStats.BalloonSpeed = values.rivalMarkerSpeed;
-  for (const auto& [rank, threshold] : values.ranks) ladder._levels.push_back({rank, rank, threshold});
+  for (const auto& [rank, threshold] : values.ranks) ladder._levels.push_back({{}, rank, threshold});
 
   names.namesPlayer = values.rivalNames;
 

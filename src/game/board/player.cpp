@@ -43,10 +43,7 @@ int Player::AddResources() {
   return gain;
 }
 
-void Player::RemoveResources(int amount) {
-  int negated = amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -amount;
-  Resources(LevelsBoard::AddClamped(_resources, negated));
-}
+void Player::RemoveResources(int amount) { Resources(LevelsBoard::SubtractClamped(_resources, amount)); }
 
 void Player::ClearBlock() {
   Resources(0);

@@ -28,6 +28,16 @@ void Write(eng::Ref<eng::ui::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
+/// A name as typed: its tags show as written, and a long one breaks into two lines and shrinks
+/// to fit its card.
+void WriteName(eng::Ref<eng::ui::Label>& label, const std::string& name) {
+  if (!label) return;
+  label->richText = false;
+  label->wrap = true;
+  label->shrinkToFit = true;
+  label->SetText(name);
+}
+
 float BarTarget(float share) { return share < 0 ? 0.5f : std::min(share, 1.0f) * 0.5f + 0.5f; }
 
 float MoveToward(float value, float target) {
@@ -83,7 +93,7 @@ void TNGameUI::CloseAllWindow() {
 }
 
 void TNGameUI::SetDataPlayer(const std::string& nick, const eng::ui::Sprite& flag, int experience) {
-  for (auto& label : _textNickNamePlayer) Write(label, nick);
+  for (auto& label : _textNickNamePlayer) WriteName(label, nick);
   for (auto& image : _imagesIconsFlagPlayer) {
     if (image) image->sprite = flag;
   }
@@ -91,7 +101,7 @@ void TNGameUI::SetDataPlayer(const std::string& nick, const eng::ui::Sprite& fla
 }
 
 void TNGameUI::SetDataBot(const std::string& nick, const eng::ui::Sprite& flag, int experience) {
-  for (auto& label : _textNickNameBot) Write(label, nick);
+  for (auto& label : _textNickNameBot) WriteName(label, nick);
   for (auto& image : _imagesIconsFlagBot) {
     if (image) image->sprite = flag;
   }

@@ -13,6 +13,7 @@ eng::Task<> LocalAdMediation::Later(std::function<void()> step) {
 void LocalAdMediation::Init(const std::string& appKey) {
   keyGiven = !appKey.empty();
   started = true;
+  ++inits;
   Later([this] {
     if (events_.sdkInitializationCompleted) events_.sdkInitializationCompleted();
   });

@@ -55,6 +55,7 @@ class LocalAdMediation : public AdMediation {
   void SetEvents(AdMediationEvents events) override { events_ = std::move(events); }
 
   bool started = false;
+  int inits = 0;
   bool keyGiven = false;
   bool paused = false;
   int loads = 0;

@@ -1,6 +1,7 @@
 #include "services/ads/quib_remote_config_load.h"
 
 #include "core/base/quib_log.h"
+#include "core/settings/json_asset_reader.h"
 #include "core/settings/quib_game_settings_cloud.h"
 #include "core/startup/quib_loader.h"
 #include "engine/async/waits.h"
@@ -18,6 +19,15 @@ plat::AdMediation& Ads() { return plat::Services::Current().adMediation(); }
 void Say(const std::string& text) { eng::Log::Info("{}{}", kTag, text); }
 
 }  // namespace
+
+std::shared_ptr<RemoteSettings> RemoteSettings::LoadFromFile(const std::filesystem::path& file) {
+  core::JsonAssetReader in(file);
+  auto settings = std::make_shared<RemoteSettings>();
+  settings->name = "RemoteSettings";
+  settings->_defaultCooldown = in.Float("defaultCooldown", settings->_defaultCooldown);
+  in.Finish();
+  return settings;
+}
 
 std::atomic<float>& QuibRemoteConfigLoad::CurrentTime() {
   struct Timer {
@@ -45,6 +55,12 @@ void QuibRemoteConfigLoad::OnCreate() {
     eng::Log::Warning("{}no ad settings asset: interstitials are off", kTag);
     return;
   }
+  SetValues(plat::Services::Current().remoteConfig().origin());
+}
+
+void QuibRemoteConfigLoad::OnEnable() {
+  QuibSingleton::OnEnable();
+  if (!_remoteSettings) return;
   auto* self = this;
   plat::AdMediationEvents events;
   events.sdkInitializationCompleted = [self] { self->IronSourceEventsOnonSdkInitializationCompletedEvent(); };
@@ -59,34 +75,35 @@ void QuibRemoteConfigLoad::OnCreate() {
   Ads().SetEvents(std::move(events));
   configSubscription_ = core::QuibGameSettingsCloud::ConfigUpdated().Subscribe(
       *this, [self](plat::ConfigOrigin origin) { self->SetValues(origin); });
-  SetValues(plat::Services::Current().remoteConfig().origin());
 }
 
-void QuibRemoteConfigLoad::OnDestroy() {
+void QuibRemoteConfigLoad::OnDisable() {
   if (configSubscription_) core::QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(configSubscription_);
   configSubscription_ = 0;
   if (_remoteSettings) Ads().SetEvents({});
-  QuibSingleton::OnDestroy();
 }
 
 void QuibRemoteConfigLoad::SetValues(plat::ConfigOrigin configOrigin) {
   if (configOrigin == plat::ConfigOrigin::Default || !_remoteSettings) return;
-  auto& cloud = plat::Services::Current().remoteConfig();
+  auto* cloud = core::QuibGameSettingsCloud::Instance();
+  if (!cloud) return;
   float old = _remoteSettings->_defaultCooldown;
-  float value = cloud.GetFloat("CooldownAdsShow", old);
+  float value = cloud->GetFloat("CooldownAdsShow", old);
   if (old < value) {
     _remoteSettings->_defaultCooldown = value;
     float now = CurrentTime().load();
     while (!CurrentTime().compare_exchange_weak(now, now + (value - old))) {
     }
   }
-  _remoteSettings->_isEnabledAds = cloud.GetBool("AdsShow", false);
-  std::string key = cloud.GetString("IronSourceAndroidId", "");
+  _remoteSettings->_isEnabledAds = cloud->GetBool("AdsShow", false);
+  std::string key = cloud->GetString("IronSourceAndroidId", "");
   eng::Log::Info("{}ad network key read from remote configuration ({})", kTag, key.empty() ? "empty" : "given");
-  if (_remoteSettings->_isEnabledAds && !_remoteSettings->_initIronSource) StartSdk(std::move(key));
+  // One start-up at a time: an update during the start-up's wait must not start the service twice.
+  if (_remoteSettings->_isEnabledAds && !_remoteSettings->_initIronSource && !startingSdk_) StartSdk(std::move(key));
 }
 
 eng::Task<> QuibRemoteConfigLoad::StartSdk(std::string key) {
+  startingSdk_ = true;
   try {
     co_await eng::Seconds{0.1};
     Ads().Init(key);
@@ -96,6 +113,7 @@ eng::Task<> QuibRemoteConfigLoad::StartSdk(std::string key) {
   } catch (...) {
     core::QuibLog::LogException(std::current_exception());
   }
+  startingSdk_ = false;
 }
 
 void QuibRemoteConfigLoad::OnLateFrame() {
@@ -107,6 +125,7 @@ void QuibRemoteConfigLoad::OnLateFrame() {
 }
 
 void QuibRemoteConfigLoad::OnPause(bool paused) {
+  eng::Log::Info("<QuibLog> OnApplicationPause = {}", paused ? "True" : "False");
   if (_remoteSettings && _remoteSettings->_isEnabledAds) Ads().OnApplicationPause(paused);
 }
 
@@ -130,8 +149,9 @@ void QuibRemoteConfigLoad::CheckTimerInterstitialAdsAfterRewardAds() {
 
 eng::Task<> QuibRemoteConfigLoad::LoadAfter(double seconds) {
   try {
-    co_await eng::Seconds{seconds};
+    // The event may come on the ad service's thread, and game time is kept on the main one.
     co_await eng::SwitchToMainThread{};
+    co_await eng::Seconds{seconds};
     Ads().LoadInterstitial();
   } catch (...) {
     core::QuibLog::LogException(std::current_exception());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace svc {
 /// ad-mediation service has been started. Changed in memory while the game runs.
 class RemoteSettings : public eng::DataAsset {
  public:
+  /// The asset as the game ships it: a JSON file holding the default cool-down.
+  static std::shared_ptr<RemoteSettings> LoadFromFile(const std::filesystem::path& file);
+
   bool IsEnabledAds() const { return _isEnabledAds; }
   void SetStateAds(bool value) { _isEnabledAds = value; }
   float CooldownAds() const { return _cooldownAds; }
@@ -46,7 +50,8 @@ class QuibRemoteConfigLoad : public core::QuibSingleton<QuibRemoteConfigLoad> {
   static void SetAdsShowEnabled(bool value) { AdsShowEnabled() = value; }
 
   void OnCreate() override;
-  void OnDestroy() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLateFrame() override;
   void OnPause(bool paused) override;
 
@@ -71,6 +76,7 @@ class QuibRemoteConfigLoad : public core::QuibSingleton<QuibRemoteConfigLoad> {
   eng::Task<> LoadAfter(double seconds);
   eng::Task<> LoadNext();
   int configSubscription_ = 0;
+  bool startingSdk_ = false;
 };
 
 }  // namespace svc

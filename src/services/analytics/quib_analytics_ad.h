@@ -12,6 +12,7 @@ namespace svc {
 class QuibAnalyticsAd {
  public:
   using EventType = QuibAdFormat;
+  using QuibAnalyticsAdEventType = svc::QuibAnalyticsAdEventType;
   using Reason = QuibAnalyticsAdErrorType;
   using Any = ParamValue;
 

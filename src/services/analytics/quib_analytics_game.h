@@ -10,6 +10,8 @@ namespace svc {
 /// The level events: started, completed, failed and restarted.
 class QuibAnalyticsGame {
  public:
+  using EventType = QuibLevelEventType;
+
   static void LevelStart(int level, int attemptNum, std::optional<int> score = std::nullopt,
                          OptionalText levelCollection1 = {}, OptionalText levelCollection2 = {},
                          OptionalText missionType = {}, OptionalText missionName = {});

@@ -1,5 +1,6 @@
 #include "services/analytics/social_providers.h"
 
+#include <atomic>
 #include <map>
 
 #include "core/settings/quib_game_settings.h"
@@ -12,7 +13,7 @@
 namespace {
 
 struct SocialProviderState {
-  bool _inited = false;
+  std::atomic<bool> _inited{false};  // written where the social network calls back
 };
 
 SocialProviderState& State() { return eng::engine().State<SocialProviderState>(); }
