@@ -228,3 +228,22 @@ TEST_F(GameSceneTest, ShopButtonIsLitOnlyWhenTheGoldCoversThePrice) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scene's stats go with it while a bought ability still runs: closing the game then ends
+// the ability without reaching them.
+TEST_F(GameSceneTest, QuittingWithAnAbilityRunningEndsCleanly) {
+  Play();
+  engine().RunFor(0.5);
+  auto& shop = Shop(engine());
+  shop.ShowShop();
+  shop.Click(1);
+  shop.HideShop();
+  ASSERT_TRUE(shop.IsBuy(1));
+  engine().Shutdown();
+  application.reset();
+  EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+}  // namespace

@@ -48,16 +48,25 @@ void BuildShop(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) 
   auto& shop = canvas.object().AddComponent<game::TNAbilityShop>();
   shop._textTimerShop =
       ui::Text(panel.transform(), "Clock", {0.5f, 1}, {0, -56}, {200, 28}, "00:10", 22, palette::kRival);
-  auto& player = data.playerStats;
-  auto& rival = data.rivalStats;
-  shop.entries.push_back(
-      ShopCard(panel.transform(), -136, eng::Rgb(0x9aa6bd), "Fast reload", "-0.4 s",
-               {15, [&player] { player.AddSpeedReload(0.4f); }, [&player] { player.TakeSpeedReload(); }}));
+  // The shop ends its abilities when it is destroyed, and the stats may be gone by then, when
+  // the scene unloads: the end actions reach them through checked handles.
+  eng::Ref<game::TNWeaponSettings> player = data.playerStats;
+  eng::Ref<game::TNWeaponSettings> rival = data.rivalStats;
+  shop.entries.push_back(ShopCard(panel.transform(), -136, eng::Rgb(0x9aa6bd), "Fast reload", "-0.4 s",
+                                  {15, [player] { player->AddSpeedReload(0.4f); },
+                                   [player] {
+                                     if (player) player->TakeSpeedReload();
+                                   }}));
   shop.entries.push_back(ShopCard(panel.transform(), 0, palette::kPlayer, "Split ball", "+2 balls",
-                                  {10, [&player] { player.AddBallSplit(1); }, [&player] { player.TakeBallSplit(); }}));
-  shop.entries.push_back(
-      ShopCard(panel.transform(), 136, eng::Rgb(0xa259f0), "Slow rival", "+1.5 s",
-               {12, [&rival] { rival.AddSpeedReload(-1.5f); }, [&rival] { rival.TakeSpeedReload(); }}));
+                                  {10, [player] { player->AddBallSplit(1); },
+                                   [player] {
+                                     if (player) player->TakeBallSplit();
+                                   }}));
+  shop.entries.push_back(ShopCard(panel.transform(), 136, eng::Rgb(0xa259f0), "Slow rival", "+1.5 s",
+                                  {12, [rival] { rival->AddSpeedReload(-1.5f); },
+                                   [rival] {
+                                     if (rival) rival->TakeSpeedReload();
+                                   }}));
   auto cards = panel.transform().children();
   std::size_t index = 0;
   for (auto* child : cards) {
