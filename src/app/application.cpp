@@ -24,9 +24,10 @@ Application::Application(eng::EngineConfig config, const ApplicationOptions& opt
   engine_ = std::make_unique<eng::Engine>(std::move(config));
   auto& engine = *engine_;
   const auto& dataDir = engine.config().dataDir;
+  // Without a window the keys still arrive by injection, so the back key works in tests too.
+  auto& input = engine.Add(std::make_unique<eng::Input>());
   if (display) {
     auto& shown = engine.Add(std::move(display));
-    auto& input = engine.Add(std::make_unique<eng::Input>());
     engine.Add(std::make_unique<eng::Renderer>(shown));
     auto& ui = engine.Add(std::make_unique<eng::Ui>(eng::UiConfig{&shown}));
     ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
@@ -35,6 +36,7 @@ Application::Application(eng::EngineConfig config, const ApplicationOptions& opt
     auto& ui = engine.Add(std::make_unique<eng::Ui>());
     ui.SetInput(std::make_unique<eng::ui::EngineUiInput>(input));
   }
+  engine.Add(std::make_unique<eng::Audio>(options.audio));
   engine.Add(std::make_unique<eng::Haptics>());
   engine.Add(std::make_unique<eng::Physics>());
   engine.Add(std::make_unique<eng::SaveData>(dataDir / "save.json"));

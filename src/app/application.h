@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/display.h"
 
@@ -16,6 +17,8 @@ struct ApplicationOptions {
   /// the game through injected pointer and key events.
   bool input = false;
   eng::DisplayConfig display;
+  /// The sound output: the program asks for the device, tests for the loopback or none.
+  eng::AudioConfig audio{eng::AudioOutput::None};
   /// Where the remote configuration comes from; empty: the address in the settings asset.
   std::string remoteConfigUrl;
 };

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     config.clock = &eng::Host::SteadySeconds;
     app::ApplicationOptions run;
     run.window = true;
+    run.audio.output = eng::AudioOutput::Device;
     run.display.offscreen = options.offscreen;
     run.display.width = options.width;
     run.display.height = options.height;

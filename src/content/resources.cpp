@@ -1,10 +1,13 @@
 #include "content/resources.h"
 
+#include "content/sounds/sound_assets.h"
 #include "content/splash_scene.h"
+#include "content/ux/default_ux.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
 #include "core/ui/quib_ui_manager.h"
+#include "core/ui/quib_user_settings.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -42,8 +45,15 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   auto adsFile = assetsDir / "settings" / "RemoteSettings.json";
   resources.AddFactory("RemoteSettings", [adsFile] { return svc::RemoteSettings::LoadFromFile(adsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
+  // The arena offers no user settings of its own: its sound and vibration switches are the
+  // default settings screen's.
+  auto userSettings = std::make_shared<core::QuibUserGameSettingsSo>();
+  userSettings->name = "QuibUserGameSettings";
+  resources.Add("QuibUserGameSettings", userSettings);
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());
+  sounds::RegisterSoundAssets(resources);
+  resources.Add(game::QuibDefaultUxSettings::kResourceName, MakeDefaultUxSettings());
 }
 
 }  // namespace content

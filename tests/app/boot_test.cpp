@@ -102,7 +102,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   auto& kept = scenes.persistent();
   auto keptNames = Names(kept.rootObjects());
   std::sort(keptNames.begin(), keptNames.end());
-  EXPECT_EQ(keptNames, (std::vector<std::string>{"[Quib] GameCore", "[Quib] Singletons"}));
+  EXPECT_EQ(keptNames,
+            (std::vector<std::string>{"QuibDefaultUxCore", "SoundManager", "[Quib] GameCore", "[Quib] Singletons"}));
   auto* singletons = RootNamed(kept, "[Quib] Singletons");
   ASSERT_NE(singletons, nullptr);
   std::vector<std::string> services{
@@ -117,6 +118,7 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
       "[Quib] Quib.QuibCore.Scripts.GameSettings.QuibGameSettingsCloud",
       "[Quib] Quib.QuibCore.Scripts.Ads.QuibRemoteConfigLoad",
       "[Quib] GameLoader",
+      "[Quib] Quib.QuibCore.LegacySoundManager",
   };
   EXPECT_EQ(ChildNames(singletons->transform()), services);
 
@@ -125,6 +127,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   engine.RunFor(4);
   EXPECT_TRUE(core::QuibGameSettings::ServicesInitializedAndAuthorized());
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+  // Every settings asset the framework reads is among the resources.
+  for (const auto& line : log.infos) EXPECT_EQ(line.find("Not Loaded"), std::string::npos) << line;
 }
 
 // One process boots the application again and starts from nothing.

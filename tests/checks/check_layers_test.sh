@@ -51,7 +51,8 @@ for planted in \
   'src/game/h.cpp <ft2build.h>' \
   'tests/game/i_test.cpp <GLES3/gl3.h>' \
   'examples/showcase/j.cpp "game/board.h"' \
-  'examples/showcase/k.cpp "content/arena.h"'; do
+  'examples/showcase/k.cpp "content/arena.h"' \
+  'examples/showcase/l.cpp "app/application.h"'; do
   read -r file include <<<"$planted"
   plant "$file" "$include"
   expect fail

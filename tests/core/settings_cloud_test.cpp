@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 #include "core/settings/quib_game_settings.h"
@@ -12,46 +13,14 @@
 #include "engine/ui/text/label.h"
 #include "platform/services/services.h"
 #include "support/engine_run.h"
+#include "support/fake_remote_config.h"
+#include "support/log_capture.h"
 
 namespace {
 
 using core::QuibGameSettingsCloud;
 using core::QuibVersionCheck;
 using plat::ConfigOrigin;
-
-/// A remote configuration whose values and completions the test sets by hand.
-class FakeRemoteConfig : public plat::RemoteConfig {
- public:
-  void FetchConfigs(const nlohmann::json&, const nlohmann::json&) override { ++fetches; }
-  int SubscribeFetchCompleted(FetchCompleted listener) override {
-    listeners.emplace_back(++nextId, std::move(listener));
-    return nextId;
-  }
-  void UnsubscribeFetchCompleted(int id) override {
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
-  }
-  void Complete(ConfigOrigin origin) {
-    auto copy = listeners;
-    for (auto& [id, listener] : copy) listener({origin, plat::ConfigRequestStatus::Success});
-  }
-  ConfigOrigin origin() const override { return ConfigOrigin::Default; }
-  std::string GetString(const std::string& key, const std::string& d) const override {
-    auto it = values.find(key);
-    return it != values.end() && it->is_string() ? it->get<std::string>() : d;
-  }
-  bool GetBool(const std::string&, bool d) const override { return d; }
-  float GetFloat(const std::string&, float d) const override { return d; }
-  int GetInt(const std::string&, int d) const override { return d; }
-  long long GetLong(const std::string&, long long d) const override { return d; }
-  std::string GetJson(const std::string&, const std::string& d) const override { return d; }
-  bool HasKey(const std::string& key) const override { return values.contains(key); }
-  std::vector<std::string> GetKeys() const override { return {}; }
-
-  nlohmann::json values = nlohmann::json::object();
-  std::atomic<int> fetches{0};
-  std::vector<std::pair<int, FetchCompleted>> listeners;
-  int nextId = 0;
-};
 
 TEST(QuibVersionCheck, ComparesTripletsCutAtPreReleaseMarks) {
   struct Case {
@@ -78,7 +47,7 @@ class Cloud : public ::testing::Test {
   explicit Cloud(eng::PlatformKind platform = eng::PlatformKind::Editor, bool debug = false)
       : run(Config(platform, debug)) {
     run.engine.resources().Add("QuibGameSettings", so);
-    auto owned = std::make_unique<FakeRemoteConfig>();
+    auto owned = std::make_unique<test::FakeRemoteConfig>();
     fake = owned.get();
     plat::Services::Current().SetRemoteConfig(std::move(owned));
     core::QuibGameCore::RegisterAtStartup();
@@ -103,7 +72,7 @@ class Cloud : public ::testing::Test {
 
   std::shared_ptr<core::QuibGameSettingsSo> so = std::make_shared<core::QuibGameSettingsSo>();
   test::EngineRun run;
-  FakeRemoteConfig* fake = nullptr;
+  test::FakeRemoteConfig* fake = nullptr;
   int listener = 0;
 };
 
@@ -160,6 +129,45 @@ TEST_F(Cloud, WaitsForTheServicesFlag) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   run.engine.RunFor(1.5);
   EXPECT_EQ(fake->fetches, 1);
+}
+
+TEST_F(Cloud, AnUnreachableServiceIsTriedAgainFifteenSecondsLater) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  fake->failSubscribes = 1;
+  test::LogCapture log;
+  Create();
+  run.engine.RunFrames(5);
+  EXPECT_TRUE(log.ErrorContains("service unreachable"));
+  run.engine.RunFor(14.9);
+  EXPECT_EQ(fake->fetches, 0);
+  run.engine.RunFor(0.2);
+  run.engine.RunFrames(5);
+  EXPECT_EQ(fake->fetches, 1);
+  EXPECT_EQ(fake->listeners.size(), 1u);
+}
+
+TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
+  core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
+  int later = 0;
+  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe([](ConfigOrigin) { throw std::runtime_error("bad"); });
+  int second = QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin) { ++later; });
+  auto& cloud = Create();
+  run.engine.RunFrames(5);
+  ASSERT_EQ(fake->fetches, 1);
+  test::LogCapture log;
+  fake->Complete(ConfigOrigin::Remote);
+  EXPECT_TRUE(log.ErrorContains("bad"));
+  EXPECT_EQ(later, 0) << "listeners after the failing one miss this update";
+  run.engine.RunFor(60);
+  EXPECT_EQ(fake->fetches, 1) << "no re-fetch follows a failed update";
+  QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(second);
+
+  fake->failFetch = true;
+  cloud.FetchConfigs();
+  EXPECT_TRUE(log.ErrorContains("fetch refused"));
+  fake->failFetch = false;
+  cloud.FetchConfigs();
+  EXPECT_EQ(fake->fetches, 2) << "the guard stays set after a refused fetch";
 }
 
 class AndroidCloud : public Cloud {

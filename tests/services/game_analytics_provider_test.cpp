@@ -73,6 +73,7 @@ TEST_F(GameAnalyticsTest, QueuedEventsGoOutInOrderAtTheStartAndLaterOnesAtOnce) 
   EXPECT_EQ(lines[5]["name"], "hello");
   EXPECT_EQ(lines[6]["severity"], 3);
   EXPECT_EQ(lines[6]["fields"]["message"], "bad");
+  EXPECT_EQ(lines[6]["fields"]["errorType"], "Warning");
   EXPECT_TRUE(lines[6]["fields"].contains("sequenceId"));
 }
 

@@ -106,6 +106,27 @@ TEST_F(Scheduler, StartsTheServiceKeepsOneLoadedAndShowsOnlyWithItsSwitchOn) {
     for (const auto& line : lines) EXPECT_EQ(line.find("very-secret-key"), std::string::npos) << line;
 }
 
+TEST_F(Scheduler, OnlyATimerBelowZeroShowsAndEveryRequestIsLogged) {
+  WithAsset();
+  QuibRemoteConfigLoad::InstantiateSingleton(true);
+  run.engine.RunFor(0.5);
+  ASSERT_TRUE(ads->IsInterstitialReady());
+  QuibRemoteConfigLoad::SetAdsShowEnabled(true);
+  auto* scheduler = QuibRemoteConfigLoad::Instance();
+  QuibRemoteConfigLoad::SetCurrentTime(0);
+  scheduler->ShowInterstitialAdsAfterEndLevel();
+  EXPECT_EQ(ads->shows, 0);
+  QuibRemoteConfigLoad::SetCurrentTime(-0.1f);
+  scheduler->ShowInterstitialAdsAfterEndLevel();
+  EXPECT_EQ(ads->shows, 1);
+  EXPECT_FLOAT_EQ(QuibRemoteConfigLoad::currentTime(), 50);
+  std::vector<std::string> requests;
+  for (const auto& line : run.log.infos)
+    if (line.starts_with("ShowInterstitialAdsAfterEndLevel")) requests.push_back(line);
+  EXPECT_EQ(requests, (std::vector<std::string>{"ShowInterstitialAdsAfterEndLevel:Starting...0 True",
+                                                "ShowInterstitialAdsAfterEndLevel:Starting...-0.1 True"}));
+}
+
 TEST_F(Scheduler, OneStartUpAtATimeAndAFailedOneIsTriedAgainAtTheNextUpdate) {
   WithAsset();
   ads->failInit = true;

@@ -31,10 +31,11 @@ class SocialProviders : public ::testing::Test {
     config.dataDir = folder.path();
     return config;
   }
-  std::vector<nlohmann::json> Lines(const char* name) {
-    std::vector<nlohmann::json> lines;
+  // Read in file order, so that comparing objects also compares the order of their keys.
+  std::vector<nlohmann::ordered_json> Lines(const char* name) {
+    std::vector<nlohmann::ordered_json> lines;
     std::ifstream in(folder.path() / "services" / name);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::ordered_json::parse(line));
     return lines;
   }
   test::TempDir folder;
@@ -57,10 +58,10 @@ TEST_F(SocialProviders, LevelEventsBecomeLevelAchievedOnceTheNetworkHasStarted) 
   EXPECT_EQ(lines[1]["event"], "activate");
   EXPECT_EQ(lines[2]["name"], "fb_mobile_level_achieved");
   EXPECT_EQ(lines[2]["parameters"],
-            (nlohmann::json{
+            (nlohmann::ordered_json{
                 {"fb_level", "3"}, {"fb_success", 1}, {"fb_num_items", 0}, {"fb_description", "Level Complete"}}));
   EXPECT_EQ(lines[3]["parameters"]["fb_success"], 0);
-  EXPECT_EQ(lines[4]["parameters"], (nlohmann::json{{"fb_level", "5"}, {"fb_description", "Level Restart"}}));
+  EXPECT_EQ(lines[4]["parameters"], (nlohmann::ordered_json{{"fb_level", "5"}, {"fb_description", "Level Restart"}}));
 }
 
 TEST_F(SocialProviders, SwitchedOffProvidersStartNothing) {

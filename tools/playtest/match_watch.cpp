@@ -20,7 +20,8 @@
 #include "game/levels_board.h"
 #include "game/match/level_controller.h"
 #include "game/match/tn_game_manager.h"
-#include "game/ui/tn_ability_shop.h"
+#include "game/ui/tn_ability_icons.h"
+#include "game/ui/tn_ability_panel.h"
 #include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "sight.h"
@@ -192,11 +193,12 @@ void MatchWatch::WatchBuffs() {
 }
 
 void MatchWatch::WatchShop() {
-  auto* shop = sight_.shop();
-  if (!shop) return;
-  bought_.resize(shop->entries.size(), false);
+  auto* ui = sight_.gameUi();
+  if (!ui || !ui->_abilityPanel) return;
+  const auto& icons = ui->_abilityPanel->_icons;
+  bought_.resize(icons.size(), false);
   for (std::size_t i = 0; i < bought_.size(); ++i) {
-    const bool now = shop->IsBuy(i);
+    const bool now = icons[i] && icons[i]->IsBuy();
     if (now && !bought_[i]) ++result_.abilitiesBought;
     bought_[i] = now;
   }

@@ -2,6 +2,7 @@
 
 #include "content/game/arena_templates.h"
 #include "content/models/board/block_model.h"
+#include "content/models/icons/icon_textures.h"
 #include "content/models/materials.h"
 #include "content/scenery/board_frame.h"
 
@@ -70,7 +71,13 @@ void ArenaData::WireAssets() {
   playerStats.SpeedReload = values.playerReload;
   rivalStats.SpeedReload = values.rivalReload;
   rivalStats.BalloonSpeed = values.rivalMarkerSpeed;
-  for (const auto& [rank, threshold] : values.ranks) ladder._levels.push_back({{}, rank, threshold});
+  for (const auto& [rank, threshold] : values.ranks) {
+    game::LevelsBoard::Level level;
+    level._iconLead.texture = ShieldTexture(static_cast<int>(ladder._levels.size()));
+    level._nameLead = rank;
+    level._countExperienceLead = threshold;
+    ladder._levels.push_back(std::move(level));
+  }
 
   names.namesPlayer = values.rivalNames;
 

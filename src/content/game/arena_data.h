@@ -16,6 +16,7 @@
 #include "game/match/match_services.h"
 #include "game/match/tn_game_manager.h"
 #include "game/ui/player_names.h"
+#include "game/ui/tn_ability.h"
 #include "game/ui/tn_game_ui_manager.h"
 #include "game/weapon/tn_weapon_settings.h"
 #include "game/weapon/type_player_settings.h"
@@ -51,10 +52,14 @@ class ArenaData : public eng::Component {
   game::TNGameManager gameManager;
   game::TNGameUiManager ui;
   FrameworkMatchServices services;
+  /// What the shop sells; their effects are bound where the shop is built.
+  game::TNAbility fastReload, splitBall, slowRival;
 
   std::shared_ptr<eng::Template> playerBall, rivalBall, playerSplash, rivalSplash;
   std::shared_ptr<eng::Template> blockTemplate, playerTemplate, rivalTemplate;
   std::vector<std::shared_ptr<eng::Template>> buffTemplates;
+  /// A running ability's countdown on the game window.
+  std::shared_ptr<eng::Template> countdownTemplate;
 
  private:
   void WireAssets();

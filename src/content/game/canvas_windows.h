@@ -26,6 +26,10 @@ inline const eng::Color kDarkCard = eng::WithAlpha(palette::kInk, 0.85f);
 /// A state window: stretched over the canvas and hidden until its state comes.
 eng::SceneObject& Window(eng::Transform& canvas, const char* name);
 
+/// A portrait column in the middle of `window`, 540 units wide and as tall as the window, so
+/// that a wide window shows more sea around the same layout.
+eng::Transform& Column(eng::SceneObject& window);
+
 /// The rank row of the lobby and the result: the current rank's shield, the bar toward the next
 /// and the next rank's shield.
 void RankRow(ArenaData& data, eng::Transform& parent, float y);

@@ -2,6 +2,7 @@
 #include "content/game/arena_templates.h"
 #include "content/game/canvas_windows.h"
 #include "content/models/flags/flag_textures.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,14 @@ eng::SceneObject& windows::Window(eng::Transform& canvas, const char* name) {
   window.GetComponent<eng::ui::RectTransform>()->Stretch();
   window.SetActive(false);
   return window;
+}
+
+eng::Transform& windows::Column(eng::SceneObject& window) {
+  auto& column = eng::ui::CreateElement("Column", &window.transform());
+  auto* rect = column.GetComponent<eng::ui::RectTransform>();
+  rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+  rect->sizeDelta = {540, 0};
+  return column.transform();
 }
 
 std::shared_ptr<eng::Template> MakeGameCanvas(ArenaData& data) {
@@ -32,6 +41,7 @@ std::shared_ptr<eng::Template> MakeGameCanvas(ArenaData& data) {
     windows::BuildResult(data, gameUi, canvas);
     windows::BuildTutorial(data, gameUi, canvas);
     windows::BuildShop(data, gameUi, canvas);
+    AddButtonClicks(root);
   });
 }
 

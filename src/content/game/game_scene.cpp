@@ -3,6 +3,7 @@
 #include "content/game/arena_data.h"
 #include "content/scenery/match_lighting.h"
 #include "content/scenery/sea.h"
+#include "content/sounds/game_sounds.h"
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "game/buffs/buff_manager.h"
@@ -29,6 +30,8 @@ void BuildGameScene(eng::Scene&) {
   BuildSea(engine.CreateObject("Sea"));
 
   auto& data = engine.CreateObject("GameData").AddComponent<ArenaData>(ArenaValues::Load(engine.config().assetsDir));
+  // Before the buffs and sides are handed out, so that they carry their sounds.
+  data.object().AddComponent<GameSounds>(data);
   data.playerData.handleUpdateCountResources.Subscribe([&data](int gold) { data.ui.ShowCountGold(gold); });
 
   auto& flow = Holder("LevelController");

@@ -2,6 +2,7 @@
 #include "content/game/canvas_windows.h"
 #include "content/game/version_foot.h"
 #include "content/models/flags/flag_textures.h"
+#include "content/ux/default_ux.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/ui/tn_game_ui.h"
@@ -13,8 +14,9 @@ using ui::Vec2;
 void BuildLobby(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) {
   auto& lobby = Window(canvas, "WindowLobby");
   gameUi._windowLobby = lobby;
-  auto& root = lobby.transform();
+  auto& root = Column(lobby);
   gameUi._textCountMoney.push_back(ui::GoldPill(root, "Money", {0, 1}, {20, -20}));
+  AddSettingsGear(root);
   ui::Panel(root, "BlueBubble", {0.5f, 1}, {-110, -190}, {170, 170}, palette::kPlayer, 85);
   ui::Panel(root, "CoralBubble", {0.5f, 1}, {110, -320}, {150, 150}, palette::kRival, 75);
   ui::Text(root, "Quib", {0.5f, 1}, {0, -200}, {420, 110}, "QUIB", 100, palette::kWhite, 8);

@@ -1,7 +1,10 @@
 #include "content/game/ui_kit.h"
 
+#include "content/models/icons/icon_textures.h"
 #include "engine/engine.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/font_library.h"
+#include "engine/ui/ui.h"
 
 namespace content::ui {
 
@@ -59,11 +62,33 @@ eng::ui::Image& Bar(eng::Transform& parent, const std::string& name, Vec2 anchor
   return fill;
 }
 
+eng::ui::Image& Picture(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                        const std::shared_ptr<eng::Texture>& texture, eng::Color color) {
+  auto& image = Panel(parent, name, anchor, position, size, color, 0);
+  image.sprite = {texture};
+  return image;
+}
+
+eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offset) {
+  auto* rect = picture.GetComponent<eng::ui::RectTransform>();
+  auto& shadow = Picture(*picture.transform().parent(), picture.object().name() + "Shadow", rect->anchorMin,
+                         rect->anchoredPosition + offset, rect->sizeDelta, picture.sprite.texture, color);
+  shadow.transform().SetSiblingIndex(picture.transform().siblingIndex());
+  return shadow;
+}
+
+eng::ui::Label& Glyph(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+                      const std::string& icon, float fontSize, eng::Color color) {
+  auto& label = Text(parent, name, anchor, position, size, "", fontSize, color);
+  label.typeface = eng::ui::Typeface::Icons;
+  label.richText = false;
+  if (auto* interface = eng::engine().Find<eng::Ui>()) label.SetText(interface->fonts().IconText(icon));
+  return label;
+}
+
 eng::ui::Label& GoldPill(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position) {
   auto& pill = Panel(parent, name, anchor, position, {150, 50}, eng::WithAlpha(palette::kInk, 0.85f), 25);
-  auto& coin = Panel(pill.transform(), "Coin", {0, 0.5f}, {10, 0}, {32, 32}, palette::kGold, 16);
-  coin.outlineWidth = 3;
-  coin.outlineColor = eng::Rgb(0xe0a020);
+  Picture(pill.transform(), "Coin", {0, 0.5f}, {9, 0}, {34, 34}, IconTexture(Icon::Coin));
   auto& count = Text(pill.transform(), "Count", {0, 0.5f}, {50, 0}, {90, 40}, "0", 26);
   // The count reads from the coin rightwards.
   count.align = eng::ui::HAlign::Left;

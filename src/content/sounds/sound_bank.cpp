@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 #include "content/sounds/interface_sounds.h"
@@ -48,13 +49,24 @@ constexpr auto kNames = [] {
   return names;
 }();
 
+/// A recipe's wave is the same in every run, so the process makes each one once; every run
+/// still gets clips of its own. Made waves are never removed, so a reference stays good.
+const eng::Wave& MadeWave(const Recipe& recipe) {
+  static std::mutex guard;
+  static std::map<std::string_view, eng::Wave> made;
+  std::lock_guard lock(guard);
+  auto found = made.find(recipe.name);
+  if (found == made.end()) found = made.emplace(recipe.name, recipe.make()).first;
+  return found->second;
+}
+
 }  // namespace
 
 std::shared_ptr<eng::AudioClip> SoundBank::Get(std::string_view name) {
   if (auto found = made_.find(name); found != made_.end()) return found->second;
   auto recipe = std::find_if(kRecipes.begin(), kRecipes.end(), [&](const Recipe& r) { return r.name == name; });
   if (recipe == kRecipes.end()) throw std::out_of_range("no sound named '" + std::string(name) + "'");
-  auto clip = std::make_shared<eng::AudioClip>(std::string(name), recipe->make());
+  auto clip = std::make_shared<eng::AudioClip>(std::string(name), MadeWave(*recipe));
   made_.emplace(std::string(name), clip);
   return clip;
 }

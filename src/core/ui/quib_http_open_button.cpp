@@ -1,6 +1,6 @@
 #include "core/ui/quib_http_open_button.h"
 
-#include "core/settings/quib_game_settings.h"
+#include "core/settings/quib_game_settings_cloud.h"
 #include "engine/host/open_url.h"
 
 namespace core {
@@ -15,10 +15,8 @@ void QuibHttpOpenButton::OnDisable() { listener_.Disconnect(); }
 void QuibHttpOpenButton::OpenUrl() { eng::OpenUrl(Link(type)); }
 
 std::string QuibHttpOpenButton::Link(UrlType type) {
-  if (!QuibGameSettings::HasInstance()) return {};
-  auto* settings = QuibGameSettings::Instance();
-  if (!settings || !settings->quibGameSettingsSo) return {};
-  return settings->quibGameSettingsSo->GetUrl(type).second;
+  auto* cloud = QuibGameSettingsCloud::Instance();
+  return cloud ? cloud->GetUrl(type) : std::string();
 }
 
 }  // namespace core

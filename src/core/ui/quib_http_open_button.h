@@ -19,7 +19,8 @@ class QuibHttpOpenButton : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
   void OpenUrl();
-  /// The link of `type`: the settings asset's link, or empty without the asset.
+  /// The link of `type`: the remote configuration's value of its key, or else the settings
+  /// asset's link. It makes the remote configuration service when there is none.
   static std::string Link(UrlType type);
 
   UrlType type = UrlType::Site;

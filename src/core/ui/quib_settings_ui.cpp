@@ -1,5 +1,7 @@
 #include "core/ui/quib_settings_ui.h"
 
+#include <stdexcept>
+
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -39,8 +41,11 @@ void QuibSettingsUi::LoadListSetup() {
 }
 
 void QuibSettingsUi::CreateElement(const std::shared_ptr<QuibUserGameSetup>& setup) {
+  if (!prefabSetupElement) throw std::logic_error("the settings menu has no row template");
   eng::SceneObject& row = engine().Instantiate(*prefabSetupElement, &contentMenuSetup->transform());
-  row.GetComponent<QuibElementUserSetup>()->InitElement(setup);
+  auto* element = row.GetComponent<QuibElementUserSetup>();
+  if (!element) throw std::logic_error("the settings row template '" + row.name() + "' has no QuibElementUserSetup");
+  element->InitElement(setup);
 }
 
 }  // namespace core

@@ -35,6 +35,8 @@ class QuibSettingsUi : public eng::Component {
   void OnStart() override { LoadListSetup(); }
   /// Nothing when the user settings service does not exist.
   void LoadListSetup();
+  /// A missing row template, or one without a row component, is a fault of the content and
+  /// throws std::logic_error.
   void CreateElement(const std::shared_ptr<QuibUserGameSetup>& setup);
 
   std::shared_ptr<eng::Template> prefabSetupElement;

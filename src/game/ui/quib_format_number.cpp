@@ -36,4 +36,6 @@ std::string QuibFormatNumber::FormatNumber(int n) {
   return Cut(v, 1000000000, 2, "B");
 }
 
+std::string FormatClock(long long seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+
 }  // namespace game

@@ -11,4 +11,7 @@ class QuibFormatNumber {
   static std::string FormatNumber(int n);
 };
 
+/// Seconds as "mm:ss", the text of every countdown.
+std::string FormatClock(long long seconds);
+
 }  // namespace game

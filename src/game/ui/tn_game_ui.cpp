@@ -9,6 +9,7 @@
 #include "engine/async/waits.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/label.h"
 #include "engine/ui/widgets/text_field.h"
 #include "game/aim/joystick_virtual.h"
@@ -16,15 +17,18 @@
 #include "game/match/tn_game_manager.h"
 #include "game/ui/player_names.h"
 #include "game/ui/quib_format_number.h"
+#include "game/ui/tn_ability_panel.h"
+#include "game/ui/tn_grid_layout.h"
+#include "game/ui/tn_text_add_gold.h"
 
 namespace game {
 namespace {
 
-void Show(eng::Ref<eng::SceneObject>& object, bool shown) {
+void Show(const eng::Ref<eng::SceneObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
-void Write(eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void Write(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
@@ -47,6 +51,10 @@ float MoveToward(float value, float target) {
 }  // namespace
 
 void TNGameUI::OnStart() {
+  // The shop clock's relays are attached once, so each timeout closes the shop once.
+  _timer = std::make_unique<QuibTimer>();
+  _shopTick = _timer->handleTickTimer.Subscribe([this](TimerTime left) { UpdateTimeShop(left); });
+  _shopEnd = _timer->handleEndTimer.Subscribe([this] { HideShop(); });
   if (!_playerNames) return;
   _playerNames->LoadRandomNickName();
   if (!_inputField) return;
@@ -72,6 +80,8 @@ void TNGameUI::OnQuit() {
 }
 
 void TNGameUI::UpdateGameState(TNGameState state) {
+  // A shop still open when the match ends closes without a purchase.
+  if (state == TNGameState::LevelComplete && _windowShop && _windowShop->activeSelf()) SetStateWindowShop(false);
   CloseAllWindow();
   switch (state) {
     case TNGameState::Disable:
@@ -111,7 +121,14 @@ void TNGameUI::SetDataBot(const std::string& nick, const eng::ui::Sprite& flag, 
 void TNGameUI::SetTextInfoGame(const std::string& text) { Write(_textInfoWin, text); }
 void TNGameUI::SetLevelTime(const std::string& text) { Write(_textTimeLevel, text); }
 
-void TNGameUI::SetCurrentLevelWindowGame(int level) { Write(_textCurrentLevel, fmt::format("{} lvl", level)); }
+void TNGameUI::SetCurrentLevelWindowGame(int level) {
+  if (_grid) _grid->RemoveAllAbility();
+  Write(_textCurrentLevel, fmt::format("{} lvl", level));
+}
+
+void TNGameUI::SetStateJoystick(bool enabled) {
+  if (joystick) joystick->SetEnabled(enabled);
+}
 
 void TNGameUI::UpdateCountBlock(int player, int ai, int total) {
   const double half = total * 0.5;
@@ -127,6 +144,25 @@ void TNGameUI::UpdateCountBlock(int player, int ai, int total) {
 void TNGameUI::SetProgress(float player, float ai) {
   _currentProgressPlayer = BarTarget(player);
   _currentProgressAI = BarTarget(ai);
+  const bool playerLeads = _currentProgressPlayer > _currentProgressAI;
+  if (_currentProgressPlayer == _currentProgressAI) {
+    ShowCrowns(false, false);
+  } else {
+    ShowCrowns(playerLeads, !playerLeads);
+  }
+}
+
+void TNGameUI::ShowCrowns(bool player, bool bot) {
+  for (auto& crown : _coronaPlayer) Show(crown, player);
+  for (auto& crown : _coronaBot) Show(crown, bot);
+}
+
+void TNGameUI::ProgressCursor(float progress) {
+  _progressCursor = progress;
+  if (!_rectCursor) return;
+  if (auto* rect = _rectCursor->GetComponent<eng::ui::RectTransform>()) {
+    rect->anchoredPosition = {std::lerp(_minMaxCursor.x, _minMaxCursor.y, std::clamp(progress, 0.0f, 1.0f)), 0};
+  }
 }
 
 void TNGameUI::ShowCurrentGold(int gold) { Write(_textCurrentGold, QuibFormatNumber::FormatNumber(gold)); }
@@ -141,17 +177,30 @@ void TNGameUI::SetProgressReload(float progress) {
 void TNGameUI::OnFrame() {
   if (!gameManager) return;
   const TNGameState state = gameManager->CurrentGameState();
-  if (state == TNGameState::Game && _progressPlayer && _progressAI) {
-    _progressAI->SetFillAmount(MoveToward(_progressAI->fillAmount(), _currentProgressAI));
-    _progressPlayer->SetFillAmount(MoveToward(_progressPlayer->fillAmount(), _currentProgressPlayer));
-  } else if (state == TNGameState::LevelComplete) {
-    _shownPlayer = MoveToward(_shownPlayer, _windowCompleteProgressPlayer);
-    _shownAI = MoveToward(_shownAI, _windowCompleteProgressAI);
-    if (_progressPlayerWindowComplete) _progressPlayerWindowComplete->SetFillAmount(_shownPlayer);
-    if (_progressAIWindowComplete) _progressAIWindowComplete->SetFillAmount(_shownAI);
-    Write(_textProgressPlayer, fmt::format("{:.0f} %", _shownPlayer * 100));
-    Write(_textProgressAI, fmt::format("{:.0f} %", _shownAI * 100));
-  }
+  if (state == TNGameState::Game) MoveBars();
+  if (state == TNGameState::LevelComplete) MoveResultBars();
+}
+
+void TNGameUI::MoveBars() {
+  if (!_progressPlayer || !_progressAI) return;
+  _progressAI->SetFillAmount(MoveToward(_progressAI->fillAmount(), _currentProgressAI));
+  _progressPlayer->SetFillAmount(MoveToward(_progressPlayer->fillAmount(), _currentProgressPlayer));
+  const float player = _progressPlayer->fillAmount();
+  const float ai = _progressAI->fillAmount();
+  // The longer half is drawn over the other; the player's when they are equal.
+  _progressPlayer->transform().SetSiblingIndex(player >= ai ? 1 : 0);
+  _progressAI->transform().SetSiblingIndex(player >= ai ? 0 : 1);
+  ProgressCursor(player >= ai ? player : 1 - ai);
+}
+
+void TNGameUI::MoveResultBars() {
+  // The text is worked out before the fill's clamp, so a share above one reads over 100.
+  _shownPlayer = MoveToward(_shownPlayer, _windowCompleteProgressPlayer);
+  if (_progressPlayerWindowComplete) _progressPlayerWindowComplete->SetFillAmount(_shownPlayer);
+  Write(_textProgressPlayer, fmt::format("{:.0f} %", _shownPlayer * 100));
+  _shownAI = MoveToward(_shownAI, _windowCompleteProgressAI);
+  if (_progressAIWindowComplete) _progressAIWindowComplete->SetFillAmount(_shownAI);
+  Write(_textProgressAI, fmt::format("{:.0f} %", _shownAI * 100));
 }
 
 void TNGameUI::ShowStatistic(float player, float ai) {
@@ -159,10 +208,46 @@ void TNGameUI::ShowStatistic(float player, float ai) {
   _windowCompleteProgressPlayer = player;
   _windowCompleteProgressAI = ai;
   // A tie counts as a win for the match, so the title says so too.
-  const bool win = player >= ai;
-  Write(_textNameWindow, win ? "YOU WIN" : "DEFEAT");
-  Show(_particleComplete, win);
+  _completeSettings.SetStateLevel(player >= ai);
 }
+
+void LevelCompleteSettings::SetStateLevel(bool win) {
+  Write(textNameWindow, win ? "YOU WIN" : "DEFEAT");
+  Show(particleComplete, win);
+  if (iconsNameWindow) iconsNameWindow->sprite = win ? iconWinLevel : iconFailLevel;
+}
+
+void TNGameUI::ShowTextAddGold(int count, eng::Vec2 position) {
+  if (!_prefabTextAddGold) return;
+  auto& text = eng::engine().Instantiate(*_prefabTextAddGold, &transform());
+  text.transform().SetAsFirstSibling();
+  if (auto* rect = text.GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition = position + eng::Vec2(0, 300);
+  if (auto* gold = text.GetComponent<TNTextAddGold>()) gold->Init(count);
+  eng::engine().Destroy(text, 1.5f);
+}
+
+void TNGameUI::SetStateWindowShop(bool open) {
+  if (open) {
+    Show(_windowShop, true);
+    if (_abilityPanel) _abilityPanel->Show();
+    if (_timer) _timer->StartTimer(_shopSeconds);
+    UpdateTimeShop(TimerTime(_shopSeconds));
+    return;
+  }
+  // A purchase may have closed the shop already: one visit raises the price once.
+  if (_windowShop && !_windowShop->activeSelf()) return;
+  Show(_windowShop, false);
+  if (_timer && _timer->EnabledTimer) _timer->StopTimer();
+  if (gameManager) gameManager->AddLevel();
+  if (_abilityPanel) _abilityPanel->HideIcons();
+}
+
+void TNGameUI::HideShop() {
+  if (_abilityPanel) _abilityPanel->BuyRandomAbility();
+  SetStateWindowShop(false);
+}
+
+void TNGameUI::UpdateTimeShop(TimerTime left) { Write(_textTimerShop, FormatClock(left.count())); }
 
 void TNGameUI::AddExperience(int count, StateAddExperience state) {
   if (state != StateAddExperience::Add && state != StateAddExperience::Remove) {

@@ -1,12 +1,11 @@
 #include "game/ui/tn_game_ui_manager.h"
 
-#include <fmt/format.h>
-
 #include "engine/engine.h"
 #include "game/aim/joystick_virtual.h"
 #include "game/levels_board.h"
 #include "game/match/tn_game_manager.h"
 #include "game/ui/player_names.h"
+#include "game/ui/quib_format_number.h"
 #include "game/ui/tn_game_ui.h"
 
 namespace game {
@@ -26,14 +25,21 @@ void TNGameUiManager::Init() {
 
 void TNGameUiManager::GameManagerOnOnUpdateGameState(TNGameState state) {
   if (_currentGameUi) _currentGameUi->UpdateGameState(state);
-  if (state == TNGameState::Game && _currentGameUi && playerNames && levelBoard) {
-    const int experience = levelBoard->CurrentExperiencePlayer();
-    _currentGameUi->SetDataPlayer(playerNames->PlayerName(), playerNames->flags.at(0), experience);
+  if (state == TNGameState::Game && playerNames) {
+    SetDataPlayer(playerNames->PlayerName(), playerNames->flags.at(0));
     const std::string& rival = playerNames->RandomName();
-    const eng::ui::Sprite& flag = playerNames->RandomFlag();
-    _currentGameUi->SetDataBot(rival, flag, experience + eng::engine().random().Range(2, 15));
+    SetDataBot(rival, playerNames->RandomFlag());
   }
   if (state == TNGameState::LevelComplete && _timer) _timer->StopTimer();
+}
+
+void TNGameUiManager::SetDataPlayer(const std::string& nick, const eng::ui::Sprite& flag) {
+  if (_currentGameUi && levelBoard) _currentGameUi->SetDataPlayer(nick, flag, levelBoard->CurrentExperiencePlayer());
+}
+
+void TNGameUiManager::SetDataBot(const std::string& nick, const eng::ui::Sprite& flag) {
+  if (!_currentGameUi || !levelBoard) return;
+  _currentGameUi->SetDataBot(nick, flag, levelBoard->CurrentExperiencePlayer() + eng::engine().random().Range(2, 15));
 }
 
 void TNGameUiManager::StartLevel(int seconds) {
@@ -43,7 +49,7 @@ void TNGameUiManager::StartLevel(int seconds) {
 
 void TNGameUiManager::UpdateTime(TimerTime left) {
   const auto count = left.count();
-  if (_currentGameUi) _currentGameUi->SetLevelTime(fmt::format("{:02}:{:02}", count / 60, count % 60));
+  if (_currentGameUi) _currentGameUi->SetLevelTime(FormatClock(count));
 }
 
 void TNGameUiManager::LevelTimeCompleted() {
@@ -53,7 +59,7 @@ void TNGameUiManager::LevelTimeCompleted() {
 }
 
 void TNGameUiManager::SetStateJoystick(bool enabled) {
-  if (auto* joystick = GetJoystickVirtual()) joystick->SetEnabled(enabled);
+  if (_currentGameUi) _currentGameUi->SetStateJoystick(enabled);
 }
 
 JoystickVirtual* TNGameUiManager::GetJoystickVirtual() {
@@ -80,6 +86,19 @@ void TNGameUiManager::SetTextInfoGame(const std::string& text) {
 }
 void TNGameUiManager::ShowCountGold(int gold) {
   if (_currentGameUi) _currentGameUi->ShowCurrentGold(gold);
+}
+
+void TNGameUiManager::ShowShop() {
+  if (_currentGameUi) _currentGameUi->SetStateWindowShop(true);
+}
+void TNGameUiManager::HideShop() {
+  if (_currentGameUi) _currentGameUi->SetStateWindowShop(false);
+}
+void TNGameUiManager::ShowPercent(float player, float ai) {
+  if (_currentGameUi) _currentGameUi->SetProgress(player, ai);
+}
+void TNGameUiManager::ShotTextAddGold(int count, eng::Vec2 position) {
+  if (_currentGameUi) _currentGameUi->ShowTextAddGold(count, position);
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/math/math.h"
 #include "engine/scene/event.h"
 #include "engine/scene/template.h"
+#include "engine/ui/texture.h"
 #include "game/quib_timer.h"
 #include "game/ui/tn_ui_manager.h"
 
@@ -38,7 +40,17 @@ class TNGameUiManager : public TNUiManager {
   void SetProgressReload(float progress) override;
   void UpdateCountBlock(int player, int ai, int total) override;
   void SetTextInfoGame(const std::string& text) override;
+  // Bound to the interface's own buttons and events.
   void ShowCountGold(int gold);
+  void ShowShop();
+  /// Closes the shop without the timeout's random purchase.
+  void HideShop();
+  void ShowPercent(float player, float ai);
+  void ShotTextAddGold(int count, eng::Vec2 position);
+  /// The player's card, with the ladder's experience.
+  void SetDataPlayer(const std::string& nick, const eng::ui::Sprite& flag);
+  /// The rival's card, with the ladder's experience plus 2 to 14.
+  void SetDataBot(const std::string& nick, const eng::ui::Sprite& flag);
 
   TNGameUI* GameUI() const { return _currentGameUi.Get(); }
 

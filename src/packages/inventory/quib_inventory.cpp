@@ -15,6 +15,12 @@ QuibInventory::QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Tem
                              eng::SceneObject* tools)
     : countGrid(capacity), contentInventory(content), prefabGrid(std::move(prefab)), objectTools(tools) {}
 
+QuibInventory::~QuibInventory() {
+  for (const auto& item : myItems) {
+    if (QuibItemUI* cell = item->CurrentUi.Get()) cell->CurrentInventory = nullptr;
+  }
+}
+
 bool QuibInventory::AddItems(const QuibItem& item) {
   if (GetSizeInventory() >= countGrid) return false;
   AddOne(item);
@@ -44,12 +50,19 @@ void QuibInventory::AddOne(const QuibItem& item) {
 }
 
 void QuibInventory::HideTools(const eng::Component& cell, bool show) {
-  if (!objectTools) return;
+  if (objectTools) MoveToolsPanel(*objectTools, cell, show);
+}
+
+eng::Vec2 CellPosition(const eng::Component& cell) {
+  // The interface places an element by its rect transform; its Transform's position is unused.
+  if (auto* rect = cell.GetComponent<eng::ui::RectTransform>()) return rect->anchoredPosition;
   const eng::Vec3& position = cell.transform().localPosition();
-  if (auto* rect = objectTools->GetComponent<eng::ui::RectTransform>()) {
-    rect->anchoredPosition = {position.x, position.y};
-  }
-  objectTools->SetActive(show);
+  return {position.x, position.y};
+}
+
+void MoveToolsPanel(eng::SceneObject& panel, const eng::Component& cell, bool show) {
+  if (auto* rect = panel.GetComponent<eng::ui::RectTransform>()) rect->anchoredPosition = CellPosition(cell);
+  panel.SetActive(show);
 }
 
 }  // namespace pkg

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -18,6 +19,10 @@ class QuibInventory {
   QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Template> prefab, int capacity);
   QuibInventory(eng::SceneObject& content, std::shared_ptr<eng::Template> prefab, int capacity,
                 eng::SceneObject* tools);
+  /// Its cells may outlive it in the scene; they are told that it is gone.
+  ~QuibInventory();
+  QuibInventory(const QuibInventory&) = delete;
+  QuibInventory& operator=(const QuibInventory&) = delete;
 
   /// Adds a copy of the template; false when the inventory is full.
   bool AddItems(const QuibItem& item);
@@ -39,5 +44,11 @@ class QuibInventory {
 
   std::vector<std::shared_ptr<QuibItem>> myItems;
 };
+
+/// Where a cell stands in its parent: its rect transform's anchored position, or without one its
+/// local position.
+eng::Vec2 CellPosition(const eng::Component& cell);
+/// Puts a tools panel at the cell's position and shows or hides it.
+void MoveToolsPanel(eng::SceneObject& panel, const eng::Component& cell, bool show);
 
 }  // namespace pkg

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "packages/inventory/quib_item_ui.h"
 
 namespace pkg {
@@ -23,7 +25,9 @@ void QuibItem::CopyItemTo(QuibItem& copy) const {
 
 std::string QuibWeaponsState::GetTextData() const {
   if (valueState == 0) return "-";
-  return prefix + fmt::format("{:.1f}", valueState) + suffix;
+  // A stat of 12.25 reads 12.3, as people round, where the exact binary half would go to even.
+  const double tenths = std::round(static_cast<double>(valueState) * 10.0);
+  return prefix + fmt::format("{:.1f}", tenths / 10.0) + suffix;
 }
 
 int QuibItemWeapon::Cp() const {

@@ -58,7 +58,8 @@ struct QuibWeaponsState {
   std::string prefix;
   std::string suffix;
 
-  /// "-" for 0, otherwise the value with one decimal between the prefix and the suffix.
+  /// "-" for 0, otherwise the value to one decimal (halves away from zero) between the prefix and
+  /// the suffix.
   std::string GetTextData() const;
 };
 

@@ -16,6 +16,7 @@ namespace pkg {
 class QuibItemUI : public eng::Component {
  public:
   eng::Ref<eng::ui::Image> icons;
+  /// Null until `Init`, and again once the inventory is gone.
   QuibInventory* CurrentInventory = nullptr;
 
   virtual void Init(QuibInventory& inventory);

@@ -3,7 +3,6 @@
 #include "core/collections/extension_list.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
-#include "engine/ui/rect_transform.h"
 #include "packages/inventory/quib_item_ui.h"
 
 namespace pkg {
@@ -23,6 +22,8 @@ void QuibTestInventory::OnStart() {
     spawnPanelTools_ = panel;
   }
   inventoryWeapons_.emplace(*content, prefab, kCapacity, spawnPanelTools_.Get());
+  inventoryTabs.OpenTab(0);
+  inventoryLoadoutTabs.OpenTab(0);
 }
 
 void QuibTestInventory::OnFrame() {
@@ -32,12 +33,7 @@ void QuibTestInventory::OnFrame() {
 }
 
 void QuibTestInventory::HideTools(const QuibUiItemWeapons& cell, bool show) {
-  if (!spawnPanelTools_) return;
-  const eng::Vec3& position = cell.transform().localPosition();
-  if (auto* rect = spawnPanelTools_->GetComponent<eng::ui::RectTransform>()) {
-    rect->anchoredPosition = {position.x, position.y};
-  }
-  spawnPanelTools_->SetActive(show);
+  if (spawnPanelTools_) MoveToolsPanel(*spawnPanelTools_, cell, show);
 }
 
 void QuibTestOpeningChest::OnStart() { chestTest_ = std::make_unique<QuibOpeningChests>(*content, prefab); }

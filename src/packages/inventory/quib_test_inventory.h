@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/quib_tab_bar_navigation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
@@ -17,7 +18,8 @@
 namespace pkg {
 
 /// Demonstrates the inventory: a grid of 30 cells that gains a random test item each time the S
-/// key goes down.
+/// key goes down, and two tab bars (the kinds of inventory and the loadouts) that open on their
+/// first tab.
 class QuibTestInventory : public eng::Component {
  public:
   eng::Ref<eng::SceneObject> content;
@@ -25,11 +27,16 @@ class QuibTestInventory : public eng::Component {
   std::vector<std::shared_ptr<QuibItem>> testItems;
   std::shared_ptr<eng::Template> panelTools;
   eng::Ref<eng::SceneObject> toolsContent;
+  core::QuibTabBar inventoryTabs;
+  core::QuibTabBar inventoryLoadoutTabs;
 
   static constexpr int kCapacity = 30;
 
   void OnStart() override;
   void OnFrame() override;
+  /// For buttons: open that tab of `inventoryTabs` or of `inventoryLoadoutTabs`.
+  void OpenTabTypeInv(int id) { inventoryTabs.OpenTab(id); }
+  void OpenLoadoutTabs(int id) { inventoryLoadoutTabs.OpenTab(id); }
   /// Moves the tools panel to the cell and shows or hides it.
   void HideTools(const QuibUiItemWeapons& cell, bool show);
 

@@ -7,8 +7,23 @@ namespace plat {
 
 void JsonLinesFile::Append(const nlohmann::json& line) noexcept {
   try {
+    Write(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  } catch (...) {
+    // Nothing of the game depends on these lines.
+  }
+}
+
+void JsonLinesFile::AppendInOrder(const nlohmann::ordered_json& line) noexcept {
+  try {
+    Write(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+  } catch (...) {
+    // Nothing of the game depends on these lines.
+  }
+}
+
+void JsonLinesFile::Write(const std::string& text) noexcept {
+  try {
     if (file_.empty()) return;
-    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::error_code error;
     std::filesystem::create_directories(file_.parent_path(), error);
     auto size = std::filesystem::file_size(file_, error);

@@ -14,9 +14,13 @@ class JsonLinesFile {
  public:
   JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes) : file_(std::move(file)), maxBytes_(maxBytes) {}
   void Append(const nlohmann::json& line) noexcept;
+  /// For lines whose keys keep the order they were given in.
+  void AppendInOrder(const nlohmann::ordered_json& line) noexcept;
   const std::filesystem::path& path() const { return file_; }
 
  private:
+  void Write(const std::string& text) noexcept;
+
   std::filesystem::path file_;
   std::uintmax_t maxBytes_;
 };

@@ -55,11 +55,11 @@ void SocialNetwork::ActivateApp() {
 }
 
 void SocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                                const std::map<std::string, nlohmann::json>& parameters) {
+                                const nlohmann::ordered_json& parameters) {
   if (!IsInitialized()) return;
-  nlohmann::json line{{"event", "app_event"}, {"name", name}, {"parameters", parameters}};
+  nlohmann::ordered_json line{{"event", "app_event"}, {"name", name}, {"parameters", parameters}};
   if (valueToSum) line["value"] = *valueToSum;
-  File(State().social, "social.jsonl").Append(line);
+  File(State().social, "social.jsonl").AppendInOrder(line);
 }
 
 void Attribution::SetIsDebug(bool isDebug) { State().debug = isDebug; }

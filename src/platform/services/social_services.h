@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -20,8 +19,9 @@ class SocialNetwork {
                    std::function<void()> onInitComplete);
   static bool IsInitialized();
   static void ActivateApp();
+  /// `parameters` is an object whose keys reach the service in the order given.
   static void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
-                          const std::map<std::string, nlohmann::json>& parameters);
+                          const nlohmann::ordered_json& parameters);
 
  private:
   static eng::Task<> Complete(std::function<void()> onInitComplete);

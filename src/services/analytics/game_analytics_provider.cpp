@@ -1,5 +1,9 @@
 #include "services/analytics/game_analytics_provider.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "core/settings/quib_game_settings.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
@@ -20,12 +24,18 @@ WrapperState& Wrapper() { return eng::engine().State<WrapperState>(); }
 
 const plat::GAFields* FieldsOf(const std::optional<plat::GAFields>& fields) { return fields ? &*fields : nullptr; }
 
+/// A value as the service shows it: numbers in their shortest form, a severity by its name.
 std::string TextOf(const ParamValue& value) {
   struct Visit {
     std::string operator()(std::monostate) const { return ""; }
     std::string operator()(int v) const { return std::to_string(v); }
-    std::string operator()(float v) const { return std::to_string(v); }
-    std::string operator()(const EnumValue& v) const { return std::to_string(v.value); }
+    std::string operator()(float v) const { return fmt::format("{}", v); }
+    std::string operator()(const EnumValue& v) const {
+      static constexpr std::array<const char*, 6> kSeverities = {"Undefined", "Debug", "Info",
+                                                                 "Warning",   "Error", "Critical"};
+      if (v.type == typeid(QuibLogEventType) && v.value >= 0 && v.value < 6) return kSeverities.at(v.value);
+      return std::to_string(v.value);
+    }
     std::string operator()(const std::string& v) const { return v; }
     std::string operator()(const std::any&) const { return "object"; }
   };

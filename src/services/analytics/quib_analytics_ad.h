@@ -8,7 +8,8 @@
 namespace svc {
 
 /// The advertisement events of banners, interstitials and rewarded videos. `level` and
-/// `reward` are kept as given; "missionID" is never added for banners.
+/// `reward` are kept as given; "missionID" is never added for banners. Every key is added,
+/// also when its value is nothing.
 class QuibAnalyticsAd {
  public:
   using EventType = QuibAdFormat;
@@ -16,28 +17,29 @@ class QuibAnalyticsAd {
   using Reason = QuibAnalyticsAdErrorType;
   using Any = ParamValue;
 
-  static void BannerLoad(std::string placement, std::string network = "unknown");
-  static void BannerLoadFail(std::string network = "unknown", Reason reason = Reason::Undefined);
-  static void BannerShow(std::string placement, std::string network = "unknown");
-  static void BannerShowFail(std::string placement, std::string network = "unknown", Reason reason = Reason::Undefined);
-  static void BannerHide(std::string placement);
-  static void InterstitialLoad(std::string placement, std::string network = "unknown", Any level = {});
-  static void InterstitialLoadFail(std::string network = "unknown", Reason reason = Reason::Undefined, Any level = {});
-  static void InterstitialShow(std::string placement, std::string network = "unknown", Any level = {});
-  static void InterstitialShowFail(std::string placement, std::string network = "unknown", Any level = {},
+  static void BannerLoad(OptionalText placement, OptionalText network = "unknown");
+  static void BannerLoadFail(OptionalText network = "unknown", Reason reason = Reason::Undefined);
+  static void BannerShow(OptionalText placement, OptionalText network = "unknown");
+  static void BannerShowFail(OptionalText placement, OptionalText network = "unknown",
+                             Reason reason = Reason::Undefined);
+  static void BannerHide(OptionalText placement);
+  static void InterstitialLoad(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void InterstitialLoadFail(OptionalText network = "unknown", Reason reason = Reason::Undefined, Any level = {});
+  static void InterstitialShow(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void InterstitialShowFail(OptionalText placement, OptionalText network = "unknown", Any level = {},
                                    Reason reason = Reason::Undefined);
-  static void InterstitialStart(std::string placement, std::string network = "unknown", Any level = {});
-  static void InterstitialEnd(std::string placement, std::string network = "unknown", Any level = {});
-  static void InterstitialClick(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoLoad(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoLoadFail(std::string network = "unknown", Any level = {}, Reason reason = Reason::Undefined);
-  static void RewardVideoShow(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoShowFail(std::string placement, std::string network = "unknown",
+  static void InterstitialStart(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void InterstitialEnd(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void InterstitialClick(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoLoad(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoLoadFail(OptionalText network = "unknown", Any level = {}, Reason reason = Reason::Undefined);
+  static void RewardVideoShow(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoShowFail(OptionalText placement, OptionalText network = "unknown",
                                   Reason reason = Reason::Undefined, Any level = {});
-  static void RewardVideoStart(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoEnd(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoClick(std::string placement, std::string network = "unknown", Any level = {});
-  static void RewardVideoCollect(std::string placement, Any reward = {}, Any level = {});
+  static void RewardVideoStart(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoEnd(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoClick(OptionalText placement, OptionalText network = "unknown", Any level = {});
+  static void RewardVideoCollect(OptionalText placement, Any reward = {}, Any level = {});
 };
 
 }  // namespace svc

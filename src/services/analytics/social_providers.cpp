@@ -1,7 +1,6 @@
 #include "services/analytics/social_providers.h"
 
 #include <atomic>
-#include <map>
 
 #include "core/settings/quib_game_settings.h"
 #include "core/startup/quib_loader.h"
@@ -82,7 +81,7 @@ void QuibFacebookAnalyticsProvider::FireProgressionEvent(const svc::QuibGameEven
   try {
     std::string level = gameEvent.EventParams ? gameEvent.TryGetParam<std::string>(svc::EventParam::MissionID) : "";
     if (!State()._inited) return;
-    std::map<std::string, nlohmann::json> parameters{{"fb_level", level}};
+    nlohmann::ordered_json parameters{{"fb_level", level}};  // the service gets the keys in this order
     switch (gameEvent.eventType) {
       case svc::QuibLevelEventType::Start: parameters["fb_description"] = "Level Started"; break;
       case svc::QuibLevelEventType::Complete:

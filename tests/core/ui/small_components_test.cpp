@@ -14,7 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "platform/services/services.h"
 #include "support/engine_run.h"
+#include "support/fake_remote_config.h"
 
 namespace {
 
@@ -83,6 +85,15 @@ TEST_F(LinkButton, AnAddressThatIsNotAWebOrStoreLinkIsRefused) {
   Tap();
   EXPECT_EQ(run.log.warnings, std::vector<std::string>{"refused to open the address 'javascript:alert(1)'"});
   EXPECT_EQ(QuibHttpOpenButton::Link(QuibHttpOpenButton::UrlType::Site), core::QuibGameSettingsSo::kDefaultUrl);
+}
+
+// The remote configuration's value of a link's key wins over the settings asset's link.
+TEST_F(LinkButton, TheRemoteLinkWinsOverTheSettingsDefault) {
+  auto remote = std::make_unique<test::FakeRemoteConfig>();
+  remote->values["quib.url.discord"] = "https://example.com/remote-chat";
+  plat::Services::Current().SetRemoteConfig(std::move(remote));
+  EXPECT_EQ(QuibHttpOpenButton::Link(QuibHttpOpenButton::UrlType::Discord), "https://example.com/remote-chat");
+  EXPECT_EQ(QuibHttpOpenButton::Link(QuibHttpOpenButton::UrlType::Instagram), core::QuibGameSettingsSo::kDefaultUrl);
 }
 
 TEST(QuibOnOffUi, ShowsOneOfTheTwoObjects) {

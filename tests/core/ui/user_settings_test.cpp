@@ -168,6 +168,14 @@ TEST_F(UserSettings, ARowEnabledAfterItWasBuiltListensTwice) {
   EXPECT_EQ(row->toggle->handleState.listenerCount(), 1u);
 }
 
+TEST_F(UserSettings, ARowTemplateWithoutItsRowComponentIsReported) {
+  Setting("sound", "Sound");
+  Start();
+  Menu().prefabSetupElement = std::make_shared<eng::Template>("Bare", [](eng::SceneObject&) {});
+  run.engine.Frame();
+  EXPECT_TRUE(run.log.ErrorContains("the settings row template 'Bare' has no QuibElementUserSetup"));
+}
+
 TEST(UserSettingsMissing, WithoutTheAssetOrTheServiceTheMenuBuildsNoRows) {
   test::EngineRun run;
   run.Open();

@@ -3,10 +3,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/resources/texture.h"
 #include "engine/ui/rect_transform.h"
 #include "packages/inventory/quib_inventory.h"
 #include "packages/inventory/quib_item_ui.h"
@@ -132,8 +134,10 @@ TEST_F(Inventory, StatTextsAndRarityColours) {
   stat.prefix = "+";
   stat.suffix = "%";
   EXPECT_EQ(stat.GetTextData(), "-");
-  stat.valueState = 12.345f;
-  EXPECT_EQ(stat.GetTextData(), "+12.3%");
+  for (auto [value, text] : {std::pair{12.345f, "+12.3%"}, {12.25f, "+12.3%"}, {-0.75f, "+-0.8%"}, {0.04f, "+0.0%"}}) {
+    stat.valueState = value;
+    EXPECT_EQ(stat.GetTextData(), text) << value;  // a half rounds away from zero
+  }
 
   EXPECT_EQ(QuibItemUI::GetColorRare(Rare::Common), eng::Color(0.49f, 0.54f, 0.57f, 1));
   EXPECT_EQ(QuibItemUI::GetColorRare(Rare::Legendary), eng::Color(0.57f, 0.19f, 0.51f, 1));
@@ -171,6 +175,28 @@ TEST_F(Inventory, TheToolsPanelFollowsTheSelectedWeaponCell) {
   EXPECT_EQ(QuibUiItemWeapons::SelectedItems(), &second);
   EXPECT_TRUE(tools.activeSelf());
   EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(30, 40));
+
+  // A cell that the interface places by its rect transform is followed there.
+  first.object().AddComponent<eng::ui::RectTransform>().anchoredPosition = {50, 60};
+  first.Click();
+  EXPECT_EQ(tools.GetComponent<eng::ui::RectTransform>()->anchoredPosition, eng::Vec2(50, 60));
+}
+
+TEST_F(Inventory, CellsThatOutliveTheirInventoryForgetIt) {
+  auto& tools = eng::ui::CreateElement("Tools");
+  QuibUiItemWeapons* cell = nullptr;
+  {
+    QuibInventory inventory(*content, WeaponCell(), 30, &tools);
+    inventory.AddItems(*Weapon("a", Rare::Common));
+    cell = static_cast<QuibItemWeapon&>(*inventory.items()[0]).currentUiWeapon.Get();
+    cell->Click();
+  }
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->CurrentInventory, nullptr);
+  tools.SetActive(false);
+  cell->Click();  // the selected cell and this one no longer reach an inventory
+  EXPECT_EQ(QuibUiItemWeapons::SelectedItems(), cell);
+  EXPECT_FALSE(tools.activeSelf());
 }
 
 TEST_F(Inventory, TheDemoAddsARandomItemAtEachSPressUpToThirty) {
@@ -190,6 +216,41 @@ TEST_F(Inventory, TheDemoAddsARandomItemAtEachSPressUpToThirty) {
   for (int press = 1; press <= 31; ++press) PressKey(eng::Key::S);
   EXPECT_EQ(driver.inventoryWeapons()->GetSizeInventory(), 30);
   EXPECT_EQ(content->transform().children().size(), 30u);
+}
+
+// The demo opens the first tab of both bars when it starts, and its buttons open the others.
+TEST_F(Inventory, TheDemoOpensTheFirstTabOfBothBarsAndItsButtonsSwitchThem) {
+  auto& driver = run.engine.CreateObject("Demo").AddComponent<pkg::QuibTestInventory>();
+  driver.content = *content;
+  driver.prefab = WeaponCell();
+  auto bar = [](int count, std::vector<eng::SceneObject*>& pages) {
+    core::QuibTabBar tabs;
+    tabs.enabledTab = {eng::Texture::Solid(eng::Color{1, 1, 1, 1})};
+    for (int i = 0; i < count; ++i) {
+      auto& page = eng::ui::CreateElement("Page");
+      pages.push_back(&page);
+      tabs.tabs.push_back({eng::ui::CreateElement("Button").AddComponent<eng::ui::Image>(), page});
+    }
+    return tabs;
+  };
+  std::vector<eng::SceneObject*> kinds, loadouts;
+  driver.inventoryTabs = bar(2, kinds);
+  driver.inventoryLoadoutTabs = bar(3, loadouts);
+  auto shown = [](const std::vector<eng::SceneObject*>& pages) {
+    std::vector<bool> active;
+    for (auto* page : pages) active.push_back(page->activeSelf());
+    return active;
+  };
+  run.engine.Frame();
+  EXPECT_EQ(shown(kinds), (std::vector<bool>{true, false}));
+  EXPECT_EQ(shown(loadouts), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(driver.inventoryTabs.tabs[0].button->sprite);
+  EXPECT_FALSE(driver.inventoryTabs.tabs[1].button->sprite);
+
+  driver.OpenTabTypeInv(1);
+  driver.OpenLoadoutTabs(2);
+  EXPECT_EQ(shown(kinds), (std::vector<bool>{false, true}));
+  EXPECT_EQ(shown(loadouts), (std::vector<bool>{false, false, true}));
 }
 
 TEST(ChestTime, TimeSpansAreWrittenInTheConstantForm) {

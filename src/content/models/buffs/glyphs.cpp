@@ -46,8 +46,11 @@ void AddDigit(eng::Mesh& mesh, const eng::Mat4& place, int bars, const eng::Colo
   const float w = kDigitWidth;
   const float s = kStroke;
   const float half = 0.5f;
+  // Without a left bar to meet, the middle bar starts short of the left edge, so that a 3
+  // reads as a figure and not as a reversed letter.
+  const float middleFrom = (bars & (kTopLeft | kBottomLeft)) != 0 ? 0 : w * 0.38f;
   if (bars & kTop) AddBar(mesh, place, {0, 1 - s}, {w, 1}, color);
-  if (bars & kMiddle) AddBar(mesh, place, {0, half - s * 0.5f}, {w, half + s * 0.5f}, color);
+  if (bars & kMiddle) AddBar(mesh, place, {middleFrom, half - s * 0.5f}, {w, half + s * 0.5f}, color);
   if (bars & kBottom) AddBar(mesh, place, {0, 0}, {w, s}, color);
   if (bars & kTopLeft) AddBar(mesh, place, {0, half}, {s, 1}, color);
   if (bars & kTopRight) AddBar(mesh, place, {w - s, half}, {w, 1}, color);
