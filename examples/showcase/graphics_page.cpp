@@ -50,12 +50,12 @@ class HardwareReadout : public eng::Component {
 eng::Renderer* Drawing() { return eng::engine().Find<eng::Renderer>(); }
 
 void Switch(eng::Transform& parent, const char* word, std::function<bool()> isOn, std::function<void()> flip) {
-  auto& root = kit::Place(parent, word, {0, 1}, {0, 0}, {146, 64});
+  auto& root = kit::Element(word, parent, {0, 1}, {0, 0}, {146, 64});
   auto& body = root.AddComponent<eng::ui::Image>();
   body.cornerRadius = 20;
   body.color = kOff;
   body.shadow = {eng::WithAlpha(kInk, 0.3f), {0, -6}, 0};
-  kit::Words(root.transform(), "Word", {0.5f, 0.5f}, {0, 0}, {136, 44}, word, 24, kWhite, 3);
+  kit::Text(root.transform(), "Word", {0.5f, 0.5f}, {0, 0}, {136, 44}, word, 24, kWhite, 3);
   auto& look = root.AddComponent<SwitchLook>();
   look.body = body;
   look.isOn = std::move(isOn);
@@ -81,8 +81,8 @@ pkg::SimpleHardwareInfo ReferencePhone() {
 void Readouts(eng::SceneObject& root) {
   auto& fpsPill =
       kit::Panel(root.transform(), "FrameRate", {0.5f, 1}, {-132, -122}, {250, 124}, eng::WithAlpha(kInk, 0.85f), 24);
-  kit::Words(fpsPill.transform(), "Heading", {0.5f, 1}, {0, -10}, {226, 30}, "FRAMES · MS", 20, kGold);
-  auto& fpsText = kit::Words(fpsPill.transform(), "Readout", {0.5f, 0}, {0, 8}, {210, 78}, "Measuring…", 16);
+  kit::Text(fpsPill.transform(), "Heading", {0.5f, 1}, {0, -10}, {226, 30}, "FRAMES · MS", 20, kGold);
+  auto& fpsText = kit::Text(fpsPill.transform(), "Readout", {0.5f, 0}, {0, 8}, {210, 78}, "Measuring…", 16);
   fpsText.align = eng::ui::HAlign::Left;
   fpsText.shrinkToFit = false;
   fpsPill.object().AddComponent<pkg::QuibFPSCounter>().dynamicInfoText = fpsText;
@@ -95,22 +95,22 @@ void Readouts(eng::SceneObject& root) {
 
   auto& hardwarePill =
       kit::Panel(root.transform(), "Hardware", {0.5f, 1}, {140, -122}, {234, 124}, eng::WithAlpha(kInk, 0.85f), 24);
-  kit::Words(hardwarePill.transform(), "Heading", {0.5f, 1}, {0, -10}, {210, 30}, "THIS DEVICE", 20, kGold);
+  kit::Text(hardwarePill.transform(), "Heading", {0.5f, 1}, {0, -10}, {210, 30}, "THIS DEVICE", 20, kGold);
   auto& hardware = root.AddComponent<pkg::QuibHardwareInfo>();
   hardware.referenceConfiguration = ReferencePhone();
   auto& readout = root.AddComponent<HardwareReadout>();
   readout.hardware = hardware;
-  readout.score = kit::Words(hardwarePill.transform(), "Score", {0.5f, 0.5f}, {0, -4}, {210, 40}, "", 32);
-  readout.parts = kit::Words(hardwarePill.transform(), "Parts", {0.5f, 0}, {0, 12}, {210, 28}, "", 20);
+  readout.score = kit::Text(hardwarePill.transform(), "Score", {0.5f, 0.5f}, {0, -4}, {210, 40}, "", 32);
+  readout.parts = kit::Text(hardwarePill.transform(), "Parts", {0.5f, 0}, {0, 12}, {210, 28}, "", 20);
 }
 
 void QualityChoice(eng::Transform& panel, eng::Renderer& renderer) {
-  auto& root = kit::Place(panel, "Quality", {0.5f, 0}, {0, 18}, {468, 60});
+  auto& root = kit::Element("Quality", panel, {0.5f, 0}, {0, 18}, {468, 60});
   root.tag = "NoSwipe";
   auto& body = root.AddComponent<eng::ui::Image>();
   body.color = kMist;
   body.cornerRadius = 20;
-  auto& caption = kit::Words(root.transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {440, 44}, "", 26, kInk);
+  auto& caption = kit::Text(root.transform(), "Caption", {0.5f, 0.5f}, {0, 0}, {440, 44}, "", 26, kInk);
   auto& dropdown = root.AddComponent<eng::ui::Dropdown>();
   for (const auto& level : renderer.qualityLevels) dropdown.options.push_back("Quality: " + level.name);
   dropdown.caption = caption;
@@ -127,7 +127,7 @@ std::shared_ptr<core::QuibUiWindow> GraphicsPage(const Stage& stage) {
     Readouts(root);
 
     auto& panel = kit::Panel(root.transform(), "Switches", {0.5f, 0}, {0, 136}, {500, 264}, kWhite, 30, true);
-    auto& grid = kit::Place(panel.transform(), "Grid", {0.5f, 1}, {0, -18}, {468, 150}).AddComponent<Grid>();
+    auto& grid = kit::Element("Grid", panel.transform(), {0.5f, 1}, {0, -18}, {468, 150}).AddComponent<Grid>();
     grid.columns = 3;
     grid.cell = {146, 64};
     grid.spacing = {15, 14};

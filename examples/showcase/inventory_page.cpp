@@ -72,13 +72,13 @@ std::shared_ptr<eng::Template> WeaponCell() {
     kit::Glyph(icon.transform(), "Sword", {0.5f, 0.5f}, {0, 0}, 32, kit::glyphs::kSword, kWhite).outlineWidth = 2;
     auto& badge = kit::Panel(root.transform(), "Badge", {0, 1}, {4, -4}, {40, 20}, kInk, 10);
     cell.rareImageLevel = badge;
-    cell.levelValue = kit::Words(badge.transform(), "Level", {0.5f, 0.5f}, {0, 0}, {38, 18}, "", 13);
+    cell.levelValue = kit::Text(badge.transform(), "Level", {0.5f, 0.5f}, {0, 0}, {38, 18}, "", 13);
     for (int i = 0; i < 4; ++i) {
       auto& star = kit::Glyph(root.transform(), fmt::format("Star{}", i), {1, 1},
                               {-3 - 7.0f * static_cast<float>(i), -5}, 13, kit::glyphs::kStar, kGold);
       cell.stars.emplace_back(star.object());
     }
-    cell.cpValue = kit::Words(root.transform(), "Cp", {0.5f, 0}, {0, 3}, {70, 22}, "", 18, kWhite, 2.5f);
+    cell.cpValue = kit::Text(root.transform(), "Cp", {0.5f, 0}, {0, 3}, {70, 22}, "", 18, kWhite, 2.5f);
     auto* held = &cell;
     root.AddComponent<eng::ui::Button>().clicked.Subscribe(root, [held] { held->Click(); });
   });
@@ -108,7 +108,7 @@ std::shared_ptr<eng::Template> ChestView() {
     auto& icon = kit::Panel(root.transform(), "Icon", {0.5f, 1}, {0, -14}, {92, 92}, kWhite, 20);
     view.icons = icon;
     kit::Glyph(icon.transform(), "Chest", {0.5f, 0.5f}, {0, 0}, 70, kit::glyphs::kChest, kWhite).outlineWidth = 3;
-    view.timer = kit::Words(root.transform(), "Timer", {0.5f, 0}, {0, 14}, {128, 40}, "", 26, kInk);
+    view.timer = kit::Text(root.transform(), "Timer", {0.5f, 0}, {0, 14}, {128, 40}, "", 26, kInk);
     auto* held = &view;
     root.AddComponent<eng::ui::Button>().clicked.Subscribe(root, [held] { held->Click(); });
   });
@@ -124,11 +124,11 @@ core::QuibTabBar TabRow(eng::Transform& parent, const std::vector<std::string>& 
   const float left = middle.x - step * static_cast<float>(words.size() - 1) / 2;
   for (std::size_t i = 0; i < words.size(); ++i) {
     auto& button =
-        kit::Place(parent, words[i], {0.5f, 1}, {left + step * static_cast<float>(i), middle.y}, {width, 52});
+        kit::Element(words[i], parent, {0.5f, 1}, {left + step * static_cast<float>(i), middle.y}, {width, 52});
     auto& image = button.AddComponent<eng::ui::Image>();
     image.cornerRadius = 20;
     image.shadow = {eng::WithAlpha(kInk, 0.3f), {0, -5}, 0};
-    kit::Words(button.transform(), "Word", {0.5f, 0.5f}, {0, 0}, {width - 12, 40}, words[i], 24, kInk);
+    kit::Text(button.transform(), "Word", {0.5f, 0.5f}, {0, 0}, {width - 12, 40}, words[i], 24, kInk);
     button.AddComponent<eng::ui::Button>().clicked.Subscribe(button, [open, i] { open(static_cast<int>(i)); });
     bar.tabs.push_back({image, {}});
   }
@@ -137,13 +137,13 @@ core::QuibTabBar TabRow(eng::Transform& parent, const std::vector<std::string>& 
 
 /// A key cap with what its key does; a press on it does the same.
 void KeyCap(eng::Transform& parent, float x, const char* key, const char* does, std::function<void()> press) {
-  auto& cap = kit::Place(parent, key, {0.5f, 0}, {x, 150}, {230, 64});
+  auto& cap = kit::Element(key, parent, {0.5f, 0}, {x, 150}, {230, 64});
   auto& pill = cap.AddComponent<eng::ui::Image>();
   pill.color = eng::WithAlpha(kInk, 0.85f);
   pill.cornerRadius = 22;
   kit::Panel(cap.transform(), "Key", {0, 0.5f}, {8, 2}, {50, 50}, kWhite, 12).shadow = {eng::Rgb(0xc3cbe0), {0, -5}, 0};
-  kit::Words(cap.transform(), "Letter", {0, 0.5f}, {8, 2}, {50, 50}, key, 30, kInk);
-  kit::Words(cap.transform(), "Does", {0, 0.5f}, {68, 0}, {154, 40}, does, 22).align = eng::ui::HAlign::Left;
+  kit::Text(cap.transform(), "Letter", {0, 0.5f}, {8, 2}, {50, 50}, key, 30, kInk);
+  kit::Text(cap.transform(), "Does", {0, 0.5f}, {68, 0}, {154, 40}, does, 22).align = eng::ui::HAlign::Left;
   cap.AddComponent<eng::ui::Button>().clicked.Subscribe(cap, std::move(press));
 }
 
@@ -156,12 +156,12 @@ std::shared_ptr<core::QuibUiWindow> InventoryPage() {
     eng::Ref<pkg::QuibTestInventory> driver(&weapons);
 
     auto& weaponsPanel = kit::Panel(root.transform(), "Weapons", {0.5f, 1}, {0, -176}, {500, 560}, kWhite, 30, true);
-    auto& cells = kit::Place(weaponsPanel.transform(), "Cells", {0.5f, 1}, {0, -84}, {469, 460});
+    auto& cells = kit::Element("Cells", weaponsPanel.transform(), {0.5f, 1}, {0, -84}, {469, 460});
     auto& grid = cells.AddComponent<Grid>();
     grid.columns = 6;
     grid.cell = {74, 86};
     grid.spacing = {5, 6};
-    auto& overlay = kit::Place(weaponsPanel.transform(), "Tools", {0.5f, 1}, {0, -84}, {469, 460});
+    auto& overlay = kit::Element("Tools", weaponsPanel.transform(), {0.5f, 1}, {0, -84}, {469, 460});
     weapons.content = cells;
     weapons.prefab = WeaponCell();
     weapons.testItems = TestWeapons();
@@ -170,16 +170,16 @@ std::shared_ptr<core::QuibUiWindow> InventoryPage() {
     weapons.inventoryLoadoutTabs = TabRow(weaponsPanel.transform(), {"1", "2", "3"}, {110, -18}, 64,
                                           [driver](int id) { driver->OpenLoadoutTabs(id); });
     for (int i = 0; i < 3; ++i) {
-      auto& loadout = kit::Words(weaponsPanel.transform(), fmt::format("Loadout{}", i), {0, 1}, {22, -26}, {180, 36},
-                                 fmt::format("LOADOUT {}", i + 1), 24, kInk);
+      auto& loadout = kit::Text(weaponsPanel.transform(), fmt::format("Loadout{}", i), {0, 1}, {22, -26}, {180, 36},
+                                fmt::format("LOADOUT {}", i + 1), 24, kInk);
       loadout.align = eng::ui::HAlign::Left;
       weapons.inventoryLoadoutTabs.tabs[static_cast<std::size_t>(i)].activationObject = loadout.object();
     }
 
     auto& chestsPanel = kit::Panel(root.transform(), "Chests", {0.5f, 1}, {0, -176}, {500, 560}, kWhite, 30, true);
-    kit::Words(chestsPanel.transform(), "Heading", {0.5f, 1}, {0, -18}, {460, 40}, "Open a chest when its time is up",
-               24, kInk);
-    auto& list = kit::Place(chestsPanel.transform(), "List", {0.5f, 1}, {0, -74}, {452, 470});
+    kit::Text(chestsPanel.transform(), "Heading", {0.5f, 1}, {0, -18}, {460, 40}, "Open a chest when its time is up",
+              24, kInk);
+    auto& list = kit::Element("List", chestsPanel.transform(), {0.5f, 1}, {0, -74}, {452, 470});
     auto& rows = list.AddComponent<Grid>();
     rows.columns = 3;
     rows.cell = {140, 150};

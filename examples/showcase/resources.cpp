@@ -60,11 +60,11 @@ std::shared_ptr<eng::Template> SplashTitleWindow() {
   return std::make_shared<eng::Template>("[Quib] SplashTitle", [](eng::SceneObject& root) {
     root.AddComponent<eng::ui::RectTransform>();
     root.AddComponent<eng::ui::Canvas>().sortOrder = 1;
-    auto& title = kit::Place(root.transform(), "Title", {0.5f, 0.5f}, {0, 150}, {500, 320});
+    auto& title = kit::Element("Title", root.transform(), {0.5f, 0.5f}, {0, 150}, {500, 320});
     kit::Panel(title.transform(), "BlueBubble", {0.5f, 0.5f}, {-120, 60}, {190, 190}, kPlayer, 95);
     kit::Panel(title.transform(), "GrassBubble", {0.5f, 0.5f}, {130, -70}, {170, 170}, kGrass, 85);
-    kit::Words(title.transform(), "Quib", {0.5f, 0.5f}, {0, 62}, {460, 130}, "QUIB", 118, kWhite, 9);
-    kit::Words(title.transform(), "Showcase", {0.5f, 0.5f}, {0, -62}, {480, 110}, "SHOWCASE", 84, kGold, 8);
+    kit::Text(title.transform(), "Quib", {0.5f, 0.5f}, {0, 62}, {460, 130}, "QUIB", 118, kWhite, 9);
+    kit::Text(title.transform(), "Showcase", {0.5f, 0.5f}, {0, -62}, {480, 110}, "SHOWCASE", 84, kGold, 8);
   });
 }
 

@@ -33,10 +33,10 @@ std::shared_ptr<core::QuibUiWindow> ReviewPage() {
       star.outlineWidth = 5;
       star.outlineColor = kInk;
     }
-    kit::Words(card.transform(), "Ask", {0.5f, 0.5f}, {0, -20}, {440, 50}, "Enjoying the showcase?", 34, kInk);
-    kit::Words(card.transform(), "Why", {0.5f, 0.5f}, {0, -66}, {440, 36}, "Tell us with a few stars", 24,
-               eng::WithAlpha(kInk, 0.6f));
-    kit::Chunky(card.transform(), "Rate", {0.5f, 0}, {0, 30}, {300, 92}, "RATE US", kGold, 44)
+    kit::Text(card.transform(), "Ask", {0.5f, 0.5f}, {0, -20}, {440, 50}, "Enjoying the showcase?", 34, kInk);
+    kit::Text(card.transform(), "Why", {0.5f, 0.5f}, {0, -66}, {440, 36}, "Tell us with a few stars", 24,
+              eng::WithAlpha(kInk, 0.6f));
+    kit::ChunkyButton(card.transform(), "Rate", {0.5f, 0}, {0, 30}, {300, 92}, "RATE US", kGold, 44)
         .clicked.Subscribe(card.object(), [] { core::QuibReview::ShowReview(); });
   });
 }
@@ -52,16 +52,16 @@ std::shared_ptr<core::QuibUiWindow> ReviewWindow() {
     dim.AddComponent<eng::ui::Image>().color = eng::WithAlpha(kInk, 0.6f);
 
     auto& card = kit::Panel(root.transform(), "Card", {0.5f, 0.5f}, {0, 40}, {480, 380}, kWhite, 30, true);
-    kit::Words(card.transform(), "Title", {0.5f, 1}, {0, -26}, {420, 56}, "RATE THE SHOWCASE", 38, kInk);
-    kit::Words(card.transform(), "Hint", {0.5f, 0}, {0, 40}, {420, 36}, "Four or five stars take you to the store", 22,
-               eng::WithAlpha(kInk, 0.6f));
+    kit::Text(card.transform(), "Title", {0.5f, 1}, {0, -26}, {420, 56}, "RATE THE SHOWCASE", 38, kInk);
+    kit::Text(card.transform(), "Hint", {0.5f, 0}, {0, 40}, {420, 36}, "Four or five stars take you to the store", 22,
+              eng::WithAlpha(kInk, 0.6f));
     auto& review = card.object().AddComponent<core::QuibUiWindowReview>();
     review.starEnabled = {core::QuibIconManager::GetIcon(kGold, 4, 4)};
     review.starDisable = {core::QuibIconManager::GetIcon(kMist, 4, 4)};
     auto* held = &review;
     for (int i = 0; i < 5; ++i) {
-      auto& star = kit::Place(card.transform(), fmt::format("Star{}", i + 1), {0.5f, 0.5f},
-                              {(static_cast<float>(i) - 2) * 86, 0}, {74, 74});
+      auto& star = kit::Element(fmt::format("Star{}", i + 1), card.transform(), {0.5f, 0.5f},
+                                {(static_cast<float>(i) - 2) * 86, 0}, {74, 74});
       auto& image = star.AddComponent<eng::ui::Image>();
       image.cornerRadius = 20;
       image.shadow = {eng::WithAlpha(kInk, 0.25f), {0, -5}, 0};

@@ -26,7 +26,7 @@ void BuildSplash(eng::Scene&) {
   canvas.AddComponent<eng::ui::Canvas>();
   kit::Sea(canvas.transform(), 400);  // past the edges, for any window shape
   auto& progress =
-      kit::Words(canvas.transform(), "Progress", {0.5f, 0}, {0, 150}, {480, 50}, "", 30, kit::colors::kWhite, 4);
+      kit::Text(canvas.transform(), "Progress", {0.5f, 0}, {0, 150}, {480, 50}, "", 30, kit::colors::kWhite, 4);
   canvas.AddComponent<core::QuibSplashScreen>().textLoaded = progress;
   auto& controller = canvas.AddComponent<core::QuibSplashScreenController>();
   controller.prefabWindowLoaded = eng::engine().resources().Load<eng::Template>(kSplashTitle);

@@ -29,11 +29,11 @@ std::shared_ptr<eng::Template> Row() {
     root.AddComponent<eng::ui::RectTransform>();
     auto& row = root.AddComponent<core::QuibElementUserSetup>();
     kit::Panel(root.transform(), "Well", {0.5f, 0.5f}, {0, 0}, {440, 76}, kMist, 24);
-    auto& name = kit::Words(root.transform(), "Name", {0, 0.5f}, {24, 0}, {290, 50}, "", 28, kInk);
+    auto& name = kit::Text(root.transform(), "Name", {0, 0.5f}, {24, 0}, {290, 50}, "", 28, kInk);
     name.align = eng::ui::HAlign::Left;
     row.nameSetup = name;
 
-    auto& track = kit::Place(root.transform(), "Toggle", {1, 0.5f}, {-20, 0}, {96, 52});
+    auto& track = kit::Element("Toggle", root.transform(), {1, 0.5f}, {-20, 0}, {96, 52});
     auto& image = track.AddComponent<eng::ui::Image>();
     image.cornerRadius = 26;
     auto& toggle = track.AddComponent<core::QuibUiToggle>();
@@ -53,7 +53,7 @@ std::shared_ptr<eng::Template> Row() {
 
 void LinkButton(eng::Transform& parent, float x, const char* word, eng::Color color,
                 core::QuibHttpOpenButton::UrlType type) {
-  auto& button = kit::Chunky(parent, word, {0.5f, 0.5f}, {x, -36}, {136, 70}, word, color, 28);
+  auto& button = kit::ChunkyButton(parent, word, {0.5f, 0.5f}, {x, -36}, {136, 70}, word, color, 28);
   auto& link = button.object().AddComponent<core::QuibHttpOpenButton>();
   link.type = type;
   link.button = button;
@@ -64,8 +64,8 @@ void LinkButton(eng::Transform& parent, float x, const char* word, eng::Color co
 std::shared_ptr<core::QuibUiWindow> SettingsPage() {
   return PageWindow("SettingsPage", "SETTINGS", [](eng::SceneObject& root) {
     auto& card = kit::Panel(root.transform(), "Card", {0.5f, 1}, {0, -130}, {480, 330}, kWhite, 30, true);
-    kit::Words(card.transform(), "Heading", {0.5f, 1}, {0, -18}, {440, 40}, "Your settings", 30, kInk);
-    auto& rows = kit::Place(card.transform(), "Rows", {0.5f, 1}, {0, -70}, {440, 250});
+    kit::Text(card.transform(), "Heading", {0.5f, 1}, {0, -18}, {440, 40}, "Your settings", 30, kInk);
+    auto& rows = kit::Element("Rows", card.transform(), {0.5f, 1}, {0, -70}, {440, 250});
     auto& grid = rows.AddComponent<Grid>();
     grid.cell = {440, 76};
     grid.spacing = {0, 10};
@@ -74,7 +74,7 @@ std::shared_ptr<core::QuibUiWindow> SettingsPage() {
     menu.contentMenuSetup = rows;
 
     auto& links = kit::Panel(root.transform(), "Links", {0.5f, 1}, {0, -490}, {480, 170}, kWhite, 30, true);
-    kit::Words(links.transform(), "Heading", {0.5f, 1}, {0, -18}, {440, 40}, "Find us", 30, kInk);
+    kit::Text(links.transform(), "Heading", {0.5f, 1}, {0, -18}, {440, 40}, "Find us", 30, kInk);
     using UrlType = core::QuibHttpOpenButton::UrlType;
     LinkButton(links.transform(), -150, "SITE", kPlayer, UrlType::Site);
     LinkButton(links.transform(), 0, "VIDEO", kRival, UrlType::YouTube);

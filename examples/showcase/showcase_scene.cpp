@@ -116,7 +116,7 @@ std::shared_ptr<eng::Template> Tab() {
     auto& bubble = kit::Panel(root.transform(), "Bubble", {0.5f, 1}, {0, -8}, {60, 60}, kWhite, 30);
     tab.iconsTab = bubble;
     look.glyph = kit::Glyph(bubble.transform(), "Glyph", {0.5f, 0.5f}, {0, 0}, 42, "", kInk);
-    tab.nameTab = kit::Words(root.transform(), "Name", {0.5f, 0}, {0, 6}, {100, 28}, "", 18, kWhite, 2.5f);
+    tab.nameTab = kit::Text(root.transform(), "Name", {0.5f, 0}, {0, 6}, {100, 28}, "", 18, kWhite, 2.5f);
     auto* held = &tab;
     root.AddComponent<eng::ui::Button>().clicked.Subscribe(root, [held] { held->Click(); });
   });
@@ -128,15 +128,15 @@ void BuildPages(const Stage& stage) {
   kit::Sea(canvas.transform(), 400);  // past the edges, for any window shape
   auto& backdrop = canvas.AddComponent<Backdrop>();
   backdrop.sea = canvas.transform().GetChild(0).object().AddComponent<eng::ui::CanvasGroup>();
-  auto& strip = kit::Place(canvas.transform(), "Pages", {0.5f, 0.5f}, {0, 0}, {540, 960});
+  auto& strip = kit::Element("Pages", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {540, 960});
   auto& bar = kit::Panel(canvas.transform(), "TabBar", {0.5f, 0}, {0, -30}, {2000, 148}, kInk, 0);
   bar.raycastTarget = true;  // a press between the tabs is not a press on the page below
-  auto& tabs = kit::Place(bar.transform(), "Tabs", {0.5f, 1}, {0, -8}, {540, 110});
+  auto& tabs = kit::Element("Tabs", bar.transform(), {0.5f, 1}, {0, -8}, {540, 110});
   auto& tabGrid = tabs.AddComponent<Grid>();
   tabGrid.columns = 5;
   tabGrid.cell = {104, 104};
   tabGrid.centred = true;
-  auto& rail = kit::Place(bar.transform(), "Rail", {0.5f, 1}, {0, -8}, {540, 110});
+  auto& rail = kit::Element("Rail", bar.transform(), {0.5f, 1}, {0, -8}, {540, 110});
   auto& marker = kit::Panel(rail.transform(), "Marker", {0.5f, 1}, {0, -104}, {64, 7}, kGold, 3.5f);
   // The marker glides to its tab's left edge; this pivot centres it under the 104 wide tab.
   marker.GetComponent<eng::ui::RectTransform>()->pivot = {-20.0f / 64, 1};

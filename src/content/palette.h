@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/render/color.h"
+#include "core/ui/kit/palette.h"
 
-namespace content::palette {
+namespace content {
 
-inline const eng::Color kSeaLight = eng::Rgb(0x58dbe6);
-inline const eng::Color kSeaDeep = eng::Rgb(0x149fd0);
-inline const eng::Color kInk = eng::Rgb(0x1d2552);
-inline const eng::Color kGold = eng::Rgb(0xffc93c);
-inline const eng::Color kPlayer = eng::Rgb(0x2f8cff);
-inline const eng::Color kRival = eng::Rgb(0xff5470);
-inline const eng::Color kWhite{1, 1, 1, 1};
+/// The game's colours are the house colours.
+namespace palette = core::palette;
 
-}  // namespace content::palette
+}  // namespace content

@@ -378,7 +378,9 @@ TEST_F(GameSceneTest, ResultBarsShowTheSharesAboveTheirClamp) {
   EXPECT_EQ(Ui()._completeSettings.textNameWindow->text(), "YOU WIN");
   EXPECT_TRUE(Ui()._completeSettings.particleComplete->activeSelf());
   EXPECT_EQ(Ui()._progressPlayerWindowComplete->fillAmount(), 1.0f);
+  // Each step starts from the clamped fill, so twice half the board reads a little over 100, not 200.
   EXPECT_GT(std::stoi(Ui()._textProgressPlayer->text()), 100);
+  EXPECT_LT(std::stoi(Ui()._textProgressPlayer->text()), 110);
   EXPECT_EQ(Ui()._textProgressAI->text(), "0 %");
   Ui().ShowStatistic(0.2f, 0.6f);
   EXPECT_EQ(Ui()._completeSettings.textNameWindow->text(), "DEFEAT");

@@ -119,6 +119,19 @@ class SoundSettingsTest : public ::testing::Test {
     return Measure(heard);
   }
 
+  /// Runs `seconds` of frames and counts the times the named sound starts.
+  int Starts(std::string_view name, double seconds) {
+    auto* asset = content::sounds::Find(name);
+    int starts = 0;
+    bool playing = asset->IsPlay();
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      engine().RunFrames(1);
+      if (asset->IsPlay() && !playing) ++starts;
+      playing = asset->IsPlay();
+    }
+    return starts;
+  }
+
   float GroupDb(const char* parameter) {
     auto settings = engine().resources().Load<pkg::SoundManagerSettings>(content::sounds::kSoundSettingsName);
     return settings->_globalMixer->GetFloat(parameter).value();
@@ -246,6 +259,34 @@ TEST_F(SoundSettingsTest, AMatchIsHeardCleanTheSoundSwitchSilencesItAndTheVerdic
   ASSERT_EQ(Manager().CurrentGameState(), game::TNGameState::LevelComplete);
   EXPECT_FALSE(content::sounds::Find("music_match")->IsPlay());
   EXPECT_TRUE(content::sounds::Find("win")->IsPlay() || content::sounds::Find("lose")->IsPlay()) << "the verdict";
+  EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+TEST_F(SoundSettingsTest, PaintTheShopAPurchaseAndTheLastSecondsOfAMatchAreHeard) {
+  auto& arena = *engine().FindObjectOfType<content::ArenaData>();
+  auto& canvas = arena.ui.GameUI()->object();
+  EXPECT_EQ(Starts("block_pop", 1), 0) << "the lobby paints nothing";
+  StartMatch();
+  EXPECT_GT(Starts("block_pop", 10), 0) << "blocks taking paint from the first landings";
+
+  arena.playerData.Resources(1000);
+  Click(canvas, "Shop");
+  EXPECT_TRUE(content::sounds::Find("card_pop")->IsPlay()) << "the shop pops open";
+  Click(canvas, "Split ball");
+  EXPECT_LT(arena.playerData.Resources(), 1000);
+  EXPECT_TRUE(content::sounds::Find("purchase")->IsPlay());
+
+  // Only the interface group is left on, so what is heard is the clock.
+  auto settings = engine().resources().Load<pkg::SoundManagerSettings>(content::sounds::kSoundSettingsName);
+  settings->DisableMixer(pkg::SoundAssetType::Music);
+  settings->DisableMixer(pkg::SoundAssetType::Effects);
+  Listen(2);  // the chime rings out
+  EXPECT_LT(Listen(2).peak, 1e-4) << "far from the end the clock is quiet";
+  arena.ui.StartLevel(6);
+  EXPECT_GT(Listen(1.2).peak, 0.01) << "the first of the last five seconds is heard";
+  EXPECT_EQ(Starts("countdown_tick", 4.3), 4) << "and each of the four after it ticks";
+  Starts("countdown_tick", 1);
+  EXPECT_EQ(Manager().CurrentGameState(), game::TNGameState::LevelComplete);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 

@@ -1,4 +1,5 @@
 #include <climits>
+#include <random>
 
 #include "arena_fixture.h"
 #include "engine/base/log.h"
@@ -73,6 +74,30 @@ TEST(Board, SharesAreFractionsOfHalfTheBoard) {
   eng::Log::RemoveSink(sink);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "<color=red>[TNPlayerManager] Игрока с таким ID не существует!!!</color>");
+}
+
+// The counts follow the paints rather than scanning the board: after any mix of first paints,
+// repaints, paints of an owned block and of disabled blocks, they match a count of the owners.
+TEST(Board, CountsFollowEveryPaintAsAScanWouldCountThem) {
+  Arena arena(Board(8, 8));
+  arena.StartMatch();
+  arena.levelController->SetEnabled(false);
+  auto blocks = arena.Blocks();
+  blocks[3]->SetStateBlock(game::Block::StateBlock::Disable, nullptr);
+  auto scan = [&](const game::TNPlayerController& side) {
+    int owned = 0;
+    for (game::Block* block : blocks) owned += block->CurrentPlayer() == &side ? 1 : 0;
+    return owned;
+  };
+  std::mt19937 random(3);
+  for (int paint = 0; paint < 400; ++paint) {
+    game::TNPlayerController& side = random() % 2 == 0 ? arena.playerSide : arena.aiSide;
+    blocks[random() % blocks.size()]->PaintBlock(side);
+    ASSERT_EQ(arena.Owned(0), scan(arena.playerSide)) << "after paint " << paint;
+    ASSERT_EQ(arena.Owned(1), scan(arena.aiSide)) << "after paint " << paint;
+    ASSERT_EQ(arena.ui.countPlayer, arena.Owned(0));
+  }
+  EXPECT_FLOAT_EQ(arena.players.PercentAI(), static_cast<float>(scan(arena.aiSide)) / 32);
 }
 
 TEST(Board, PayoutsEveryTwoSecondsFeedTheGoldAndTheLadder) {

@@ -39,6 +39,7 @@ std::vector<Shot> AllShots() {
       {"buffs", 960, 540, shots::BuildBuffs},
       {"props", 1280, 540, shots::BuildProps},
       {"effects", 960, 540, shots::BuildEffects},
+      {"icon", 256, 256, shots::BuildIcon},
   };
 }
 

@@ -301,4 +301,22 @@ void BuildEffects(eng::Engine& engine) {
   engine.RunFor(0.18);
 }
 
+void BuildIcon(eng::Engine& engine) {
+  CloseCamera(engine, {-4.2f, 6.0f, -4.2f}, {-0.45f, 0.1f, -0.45f}, 32);
+  const auto& materials = content::GetBlockMaterials();
+  for (int column = -1; column <= 1; ++column) {
+    for (int row = -1; row <= 1; ++row) {
+      auto& block = engine.CreateObject("Block");
+      block.transform().SetPosition({static_cast<float>(column), 0, static_cast<float>(row)});
+      auto model = content::BuildBlock(block);
+      model.plain->SetEnabled(false);
+      model.grass->material = column + row < 0 ? materials.player : column + row > 0 ? materials.rival : materials.free;
+    }
+  }
+  auto& ball = engine.CreateObject("Ball");
+  ball.transform().SetPosition({-0.15f, 1.25f, -0.15f});
+  content::BuildBall(ball, Side::Player);
+  engine.RunFor(0.3);
+}
+
 }  // namespace shots

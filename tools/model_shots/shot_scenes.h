@@ -29,4 +29,7 @@ void BuildProps(eng::Engine& engine);
 /// The splash, the bomb burst and confetti part way through.
 void BuildEffects(eng::Engine& engine);
 
+/// The application's icon: a corner of a board painted in both colours, with a ball about to land.
+void BuildIcon(eng::Engine& engine);
+
 }  // namespace shots

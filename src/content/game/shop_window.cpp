@@ -146,7 +146,7 @@ void BuildShop(ArenaData& data, game::TNGameUI& gameUi, eng::Transform& canvas) 
                                  {"Slow rival", "+1.5 s", eng::Rgb(0xa259f0), Icon::Hourglass}, data.slowRival));
   gameUi._abilityPanel = list;
 
-  auto& close = ui::ChunkyButton(panel.transform(), "Close", {1, 1}, {14, 14}, {52, 52}, "X", palette::kRival, 28);
+  auto& close = ui::CloseButton(panel.transform(), {1, 1}, {14, 14}, 56);
   close.clicked.Subscribe([&data] { data.ui.HideShop(); });
 
   auto& open = ui::ChunkyButton(*gameUi._windowGame->transform().Find("Column"), "Shop", {1, 0}, {-16, 24}, {150, 60},

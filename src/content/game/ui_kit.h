@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "core/ui/kit/widgets.h"
 #include "engine/math/math.h"
 #include "engine/render/resources/texture.h"
 #include "engine/scene/scene_object.h"
@@ -15,20 +16,12 @@ namespace content::ui {
 
 using eng::Vec2;
 
-/// An element placed on `anchor` of its parent, `position` from it, `size` large.
-eng::SceneObject& Element(const std::string& name, eng::Transform& parent, Vec2 anchor, Vec2 position, Vec2 size);
-
-/// A rounded panel that lets touches through, with a soft shadow when `shadow` is set.
-eng::ui::Image& Panel(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                      eng::Color color, float radius, bool shadow = false);
-
-/// Manrope ExtraBold in `color`; an outline in ink when `outline` is above 0.
-eng::ui::Label& Text(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                     const std::string& text, float fontSize, eng::Color color = palette::kWhite, float outline = 0);
-
-/// A chunky button in `color` with a darker lip below, a light band on top and an outlined word.
-eng::ui::Button& ChunkyButton(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                              const std::string& word, eng::Color color, float fontSize = 44);
+// The house widgets; this kit adds the game's own.
+using core::kit::ChunkyButton;
+using core::kit::Element;
+using core::kit::Glyph;
+using core::kit::Panel;
+using core::kit::Text;
 
 /// A horizontal bar: a light track and a fill in `color` that grows from the left.
 eng::ui::Image& Bar(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -42,9 +35,8 @@ eng::ui::Image& Picture(eng::Transform& parent, const std::string& name, Vec2 an
 /// that follows the picture's outline.
 eng::ui::Image& DropShadow(eng::ui::Image& picture, eng::Color color, Vec2 offset);
 
-/// A glyph of the icon font by its name ("hand-pointing-right"), `fontSize` tall.
-eng::ui::Label& Glyph(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                      const std::string& icon, float fontSize, eng::Color color = palette::kWhite);
+/// A round red close button with a white cross, `diameter` wide.
+eng::ui::Button& CloseButton(eng::Transform& parent, Vec2 anchor, Vec2 position, float diameter);
 
 /// A dark pill with a gold coin and a count; returns the count.
 eng::ui::Label& GoldPill(eng::Transform& parent, const std::string& name, Vec2 anchor, Vec2 position);

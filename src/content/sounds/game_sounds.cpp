@@ -8,6 +8,8 @@
 #include "game/buffs/buff_bomb.h"
 #include "game/buffs/buff_multiplier.h"
 #include "game/buffs/buff_spring.h"
+#include "game/ui/tn_ability_icons.h"
+#include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "packages/sound/sound_asset.h"
 
@@ -50,6 +52,9 @@ std::shared_ptr<eng::Template> WithThrowSound(const std::shared_ptr<eng::Templat
 
 bool InMatch(TNGameState state) { return state == TNGameState::Tutorial || state == TNGameState::Game; }
 
+/// The match clock's last five seconds tick; the clock hands on 4 down to 0 seconds left then.
+constexpr int kTickingSeconds = 5;
+
 }  // namespace
 
 void GameSounds::OnCreate() {
@@ -64,9 +69,27 @@ void GameSounds::OnCreate() {
   data_.ladder.OnUpdatePlayerExperience.Subscribe(*this, [this](int) { ExperienceCounted(); });
   data_.ladder.OnUpdatePlayerLevel.Subscribe(*this, [this](int rank) { RankReached(rank); });
   data_.playerData.handleUpdateCountResources.Subscribe(*this, [this](int gold) { GoldCounted(gold); });
+  data_.players.OnUpdatePercent.Subscribe(*this, [this](float, float) { BlockPainted(); });
+}
+
+void GameSounds::HookInterface() {
+  auto* clock = data_.ui.LevelTimer();
+  auto* canvas = data_.ui.GameUI();
+  if (interfaceHooked_ || !clock || !canvas) return;
+  interfaceHooked_ = true;
+  clock->handleTickTimer.Subscribe(*this, [this](game::TimerTime left) {
+    if (inMatch_ && left.count() < kTickingSeconds) sounds::Play(sounds::kCountdownTick);
+  });
+  auto* shop = canvas->transform().Find("WindowShop");
+  if (!shop) return;
+  for (auto* entry : shop->object().GetComponentsInChildren<game::TNAbilityIcons>(true)) {
+    entry->handleShowIcon.Subscribe(*this, [] { sounds::Play(sounds::kCardPop); });
+    entry->handleOnClick.Subscribe(*this, [] { sounds::Play(sounds::kPurchase); });
+  }
 }
 
 void GameSounds::EnterState(TNGameState state) {
+  HookInterface();
   inMatch_ = InMatch(state);
   counting_ = state == TNGameState::LevelComplete || state == TNGameState::LevelFail;
   if (state == TNGameState::Lobby) {
@@ -100,6 +123,14 @@ void GameSounds::GoldCounted(int gold) {
   // Only the match's payouts ring; a purchase or the lobby's load is quiet.
   if (inMatch_ && gold > gold_) sounds::Play(sounds::kGoldPayout);
   gold_ = gold;
+}
+
+void GameSounds::BlockPainted() {
+  // A landing paints a dozen blocks in one step: one bubble a frame, not a dozen on top of it.
+  const auto frame = engine().time().frameCount();
+  if (!inMatch_ || frame == lastPopFrame_) return;
+  lastPopFrame_ = frame;
+  sounds::Play(sounds::kBlockPop);
 }
 
 void BuffSound::OnCreate() {

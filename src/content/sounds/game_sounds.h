@@ -16,7 +16,8 @@ namespace content {
 
 class ArenaData;
 
-/// The game scene's sounds: the music of the lobby and of the match, the gold paid out, the
+/// The game scene's sounds: the music of the lobby and of the match, blocks taking paint, the
+/// gold paid out, the shop's entries popping in and a purchase, the match's last seconds, the
 /// verdict, the count-up and a new rank. Made with the scene, it gives both sides their landing sounds, the
 /// launchers their throw and the buffs theirs.
 class GameSounds : public eng::Component {
@@ -29,6 +30,9 @@ class GameSounds : public eng::Component {
   void ExperienceCounted();
   void RankReached(int rank);
   void GoldCounted(int gold);
+  void BlockPainted();
+  /// Hooks the match clock and the shop's entries once the interface manager has made the canvas.
+  void HookInterface();
 
   ArenaData& data_;
   bool inMatch_ = false;
@@ -36,6 +40,8 @@ class GameSounds : public eng::Component {
   int gold_ = 0;
   int rank_ = 0;
   std::int64_t lastTickFrame_ = -1;
+  std::int64_t lastPopFrame_ = -1;
+  bool interfaceHooked_ = false;
 };
 
 /// A buff's sound, played once each time the buff is taken by a ball.

@@ -20,7 +20,6 @@ using ui::Vec2;
 const eng::Color kTrack = eng::Rgb(0xe3e8f4);
 const eng::Color kKnobOn = eng::Rgb(0x4cc53a);
 const eng::Color kKnobOff = eng::Rgb(0xa7b0c4);
-const eng::Color kClose = eng::Rgb(0xf0445a);
 
 QuibDefaultUxSettings* Asset() {
   return eng::engine().resources().Load<QuibDefaultUxSettings>(QuibDefaultUxSettings::kResourceName).get();
@@ -53,15 +52,7 @@ eng::Transform& Card(eng::SceneObject& root, Vec2 size, const std::string& title
   auto& card = ui::Panel(root.transform(), "Card", {0.5f, 0.5f}, {0, 20}, size, palette::kWhite, 32, true);
   card.raycastTarget = true;
   ui::Text(card.transform(), "Title", {0.5f, 1}, {0, -34}, {size.x - 120, 56}, title, 44, palette::kInk);
-  auto& closer = ui::Element("Close", card.transform(), {1, 1}, {22, 22}, {62, 62});
-  auto& disc = closer.AddComponent<eng::ui::Image>();
-  disc.color = kClose;
-  disc.cornerRadius = 31;
-  disc.outlineWidth = 4;
-  disc.outlineColor = palette::kWhite;
-  disc.shadow = {eng::WithAlpha(palette::kInk, 0.3f), {0, -4}, 6};
-  Icon(closer.transform(), "Cross", {0.5f, 0.5f}, {0, 0}, 34, UxIcon::Cross, palette::kWhite);
-  Bind(closer.AddComponent<eng::ui::Button>(), close);
+  Bind(ui::CloseButton(card.transform(), {1, 1}, {22, 22}, 62), close);
   return card.transform();
 }
 

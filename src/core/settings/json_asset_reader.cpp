@@ -2,22 +2,34 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/scene/template.h"
+#include "engine/storage/json_input.h"
 
 namespace core {
 namespace {
 
 nlohmann::json ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
+  std::ifstream in(file, std::ios::binary);
   if (!in) throw AssetError(fmt::format("{}: cannot be read: expected a JSON settings file", file.string()));
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+    return eng::ParseJsonInput(text);
+  } catch (const eng::JsonInputError& e) {
     throw AssetError(fmt::format("{}: not valid JSON ({}): expected a JSON object", file.string(), e.what()));
   }
+}
+
+bool FitsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+  auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
 }
 
 int HexDigit(char c) {
@@ -57,6 +69,8 @@ int JsonAssetReader::Int(std::string_view key, int fallback) {
   const auto* value = Find(key);
   if (!value) return fallback;
   if (!value->is_number_integer()) Fail(key, "a whole number");
+  // One beyond the int's range would be cut to another number silently.
+  if (!FitsInt(*value)) Fail(key, "a whole number within the range of an int");
   return value->get<int>();
 }
 
@@ -64,7 +78,9 @@ float JsonAssetReader::Float(std::string_view key, float fallback) {
   const auto* value = Find(key);
   if (!value) return fallback;
   if (!value->is_number()) Fail(key, "a number");
-  return value->get<float>();
+  double number = value->get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) Fail(key, "a number within the range of a float");
+  return static_cast<float>(number);
 }
 
 std::string JsonAssetReader::String(std::string_view key, std::string fallback) {

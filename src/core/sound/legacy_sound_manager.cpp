@@ -104,8 +104,8 @@ void LegacySoundManager::PlayBackgroundMusic(const std::shared_ptr<eng::AudioCli
   if (Settings.MusicOn) _backgroundMusic->Play();
 }
 
-eng::AudioSource* LegacySoundManager::PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position,
-                                                bool loop) {
+eng::Ref<eng::AudioSource> LegacySoundManager::PlaySound(const std::shared_ptr<eng::AudioClip>& clip,
+                                                         eng::Vec3 position, bool loop) {
   if (!Settings.SfxOn) return nullptr;
   auto& source = NewTempAudio(position);
   source.clip = clip;
@@ -117,14 +117,16 @@ eng::AudioSource* LegacySoundManager::PlaySound(const std::shared_ptr<eng::Audio
   } else {
     engine().Destroy(source.object(), clip ? clip->length() : 0);
   }
-  return &source;
+  return source;
 }
 
-eng::AudioSource* LegacySoundManager::PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position,
-                                                float pitch, float pan, float spatialBlend, float volumeMultiplier,
-                                                bool loop, eng::AudioSource* reuse, eng::AudioMixerGroup* group) {
+eng::Ref<eng::AudioSource> LegacySoundManager::PlaySound(const std::shared_ptr<eng::AudioClip>& clip,
+                                                         eng::Vec3 position, float pitch, float pan, float spatialBlend,
+                                                         float volumeMultiplier, bool loop,
+                                                         const eng::Ref<eng::AudioSource>& reuse,
+                                                         eng::AudioMixerGroup* group) {
   if (!Settings.SfxOn || !clip) return nullptr;
-  const bool made = reuse == nullptr;
+  const bool made = !reuse;
   eng::AudioSource& source = made ? NewTempAudio(position) : *reuse;
   source.transform().SetPosition(position);
   source.SetTime(0);
@@ -141,12 +143,12 @@ eng::AudioSource* LegacySoundManager::PlaySound(const std::shared_ptr<eng::Audio
   } else if (made) {
     engine().Destroy(source.object(), clip->length());
   }
-  return &source;
+  return source;
 }
 
-void LegacySoundManager::StopLoopingSound(eng::AudioSource* source) {
+void LegacySoundManager::StopLoopingSound(const eng::Ref<eng::AudioSource>& source) {
   if (!source) return;
-  std::erase_if(_loopingSounds, [source](const eng::Ref<eng::AudioSource>& kept) { return kept.Get() == source; });
+  std::erase_if(_loopingSounds, [&source](const eng::Ref<eng::AudioSource>& kept) { return kept == source; });
   engine().Destroy(source->object());
 }
 

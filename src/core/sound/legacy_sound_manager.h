@@ -59,13 +59,17 @@ class LegacySoundManager : public QuibSingleton<LegacySoundManager> {
 
   /// Starts the music; a source already made plays its own clip again.
   void PlayBackgroundMusic(const std::shared_ptr<eng::AudioClip>& clip, bool loop);
-  /// A sound at `position`, or null while effects are off.
-  eng::AudioSource* PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position, bool loop);
-  /// A sound with every setting, on `reuse` when given; null while effects are off or without a clip.
-  eng::AudioSource* PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position, float pitch, float pan,
-                              float spatialBlend, float volumeMultiplier, bool loop, eng::AudioSource* reuse,
-                              eng::AudioMixerGroup* group);
-  void StopLoopingSound(eng::AudioSource* source);
+  // The sources are handed out and taken back as references, since a one-off source goes with
+  // its clip's end and a caller may still hold it.
+
+  /// A sound at `position`, or none while effects are off.
+  eng::Ref<eng::AudioSource> PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position, bool loop);
+  /// A sound with every setting, on `reuse` while it lives; none while effects are off or without a clip.
+  eng::Ref<eng::AudioSource> PlaySound(const std::shared_ptr<eng::AudioClip>& clip, eng::Vec3 position, float pitch,
+                                       float pan, float spatialBlend, float volumeMultiplier, bool loop,
+                                       const eng::Ref<eng::AudioSource>& reuse, eng::AudioMixerGroup* group);
+  /// Removes a looping source and destroys its object; a source already gone is left alone.
+  void StopLoopingSound(const eng::Ref<eng::AudioSource>& source);
   void StopAllLoopingSounds();
   void MuteAllSfx() { MuteLooping(true); }
   void UnmuteAllSfx() { MuteLooping(false); }

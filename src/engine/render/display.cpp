@@ -101,4 +101,8 @@ void Display::EndFrame() {
   if (window_ && !minimized_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
 }
 
+void Display::Finish() {
+  if (window_) glFinish();
+}
+
 }  // namespace eng

@@ -47,6 +47,8 @@ class Display : public Subsystem {
 
   /// Presents the frame; called last in the frame.
   void EndFrame() override;
+  /// Waits until everything drawn so far is done, so that a measured frame holds its drawing.
+  void Finish();
   void MakeCurrent();
 
   /// The SDL window, for the layers that talk to SDL directly (input, text entry).

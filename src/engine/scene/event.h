@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -102,20 +105,29 @@ class Event {
     return life && life->alive;
   }
 
+  static bool Live(const Entry& entry) { return *entry.active && (!entry.owner_tracked || Alive(entry.owner)); }
+
+  // A raise under way holds the list, so a new listener then goes into a copy without the
+  // listeners gone; otherwise the list grows in place and is swept when it has doubled, so that
+  // n subscriptions cost n steps rather than n².
   Connection Add(Listener listener, const std::shared_ptr<Life>& owner) {
-    auto next = std::make_shared<std::vector<Entry>>();
-    if (entries_) {
-      for (const auto& entry : *entries_) {
-        if (*entry.active && (!entry.owner_tracked || Alive(entry.owner))) next->push_back(entry);
-      }
+    if (!entries_ || entries_.use_count() > 1) {
+      auto next = std::make_shared<std::vector<Entry>>();
+      if (entries_) std::copy_if(entries_->begin(), entries_->end(), std::back_inserter(*next), Live);
+      entries_ = std::move(next);
+      sweepAt_ = std::max(kFirstSweep, entries_->size() * 2);
+    } else if (entries_->size() >= sweepAt_) {
+      std::erase_if(*entries_, [](const Entry& entry) { return !Live(entry); });
+      sweepAt_ = std::max(kFirstSweep, entries_->size() * 2);
     }
     auto active = std::make_shared<bool>(true);
-    next->push_back(Entry{std::move(listener), active, owner, owner != nullptr});
-    entries_ = std::move(next);
+    entries_->push_back(Entry{std::move(listener), active, owner, owner != nullptr});
     return Connection(active);
   }
 
+  static constexpr std::size_t kFirstSweep = 16;
   std::shared_ptr<std::vector<Entry>> entries_;
+  std::size_t sweepAt_ = kFirstSweep;
 };
 
 }  // namespace eng

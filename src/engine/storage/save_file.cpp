@@ -4,6 +4,7 @@
 #include <utf8.h>
 
 #include "engine/base/log.h"
+#include "engine/storage/json_input.h"
 
 namespace eng {
 namespace {
@@ -54,16 +55,14 @@ SaveFile::Reading SaveFile::Read(const std::filesystem::path& file) {
     text = utf8::replace_invalid(text);
   }
   try {
-    auto stored = nlohmann::json::parse(text);
+    auto stored = ParseJsonInput(text);
     if (stored.is_object()) {
       reading.object = std::move(stored);
     } else {
       reading.damage = fmt::format("a JSON {}, not an object", stored.type_name());
     }
-  } catch (const nlohmann::json::parse_error& e) {
-    reading.damage = fmt::format("not JSON at byte {}", e.byte);
-  } catch (const nlohmann::json::exception& e) {
-    reading.damage = e.what();  // a number beyond the range of a double
+  } catch (const JsonInputError& e) {
+    reading.damage = e.what();
   }
   return reading;
 }

@@ -1,6 +1,7 @@
 #include "game/board/tn_player_manager.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/base/quib_log.h"
 #include "engine/engine.h"
@@ -39,8 +40,15 @@ eng::SceneObject& TNPlayerManager::Spawn(const std::shared_ptr<eng::Template>& p
 
 void TNPlayerManager::InitLevel(const std::vector<eng::Ref<Block>>& blocks) {
   _currentBlock = blocks;
-  for (auto& block : _currentBlock) {
-    if (block) block->handleUpdateCurrentPlayer.Subscribe(*this, [this] { UpdatePercent(); });
+  _countedSide.assign(_currentBlock.size(), nullptr);
+  _ownedByName.clear();
+  for (std::size_t i = 0; i < _currentBlock.size(); ++i) {
+    if (Block* block = _currentBlock[i].Get()) {
+      block->handleUpdateCurrentPlayer.Subscribe(*this, [this, i] {
+        Recount(i);
+        UpdatePercent();
+      });
+    }
   }
   for (auto& block : _currentBlock) {
     if (block) block->UpdateState();
@@ -80,13 +88,21 @@ TNPlayerController* TNPlayerManager::GetPlayerFromId(int id) const {
   return _playerControllers[static_cast<std::size_t>(id)];
 }
 
+void TNPlayerManager::Recount(std::size_t index) {
+  if (index >= _countedSide.size()) return;  // a block of an earlier level
+  Block* block = _currentBlock[index].Get();
+  TNPlayerController* owner = block ? block->CurrentPlayer() : nullptr;
+  const Player* side = owner ? owner->currentPlayer : nullptr;
+  const Player*& counted = _countedSide[index];
+  if (side == counted) return;
+  if (counted) --_ownedByName[counted->playerName];
+  if (side) ++_ownedByName[side->playerName];
+  counted = side;
+}
+
 int TNPlayerManager::GetCountBlockFromPlayer(std::string_view playerName) const {
-  int count = 0;
-  for (const auto& block : _currentBlock) {
-    TNPlayerController* owner = block ? block->CurrentPlayer() : nullptr;
-    if (owner && owner->currentPlayer && owner->currentPlayer->playerName == playerName) ++count;
-  }
-  return count;
+  auto found = _ownedByName.find(playerName);
+  return found == _ownedByName.end() ? 0 : found->second;
 }
 
 int TNPlayerManager::CountOf(int side) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +19,7 @@ class Transform;
 namespace game {
 
 class Block;
+class Player;
 class TNPlayerController;
 class TNUiManager;
 
@@ -51,16 +55,23 @@ class TNPlayerManager : public eng::DataAsset {
   eng::Transform* GetAI() const;
   /// The controller at that index; otherwise an error line and null.
   TNPlayerController* GetPlayerFromId(int id) const;
+  /// Blocks of the level owned by the side of that name.
   int GetCountBlockFromPlayer(std::string_view name) const;
   void UpdatePercent();
 
  private:
   eng::SceneObject& Spawn(const std::shared_ptr<eng::Template>& prefab, int side);
   int CountOf(int side) const;
+  /// Moves block `index` to its owner's count if its owner changed since it was last seen.
+  void Recount(std::size_t index);
 
   eng::Ref<eng::SceneObject> _currentPlayer;
   eng::Ref<eng::SceneObject> _currentAI;
   std::vector<eng::Ref<Block>> _currentBlock;
+  // The counts follow every block's paint event, so a recount costs the same on any board: for
+  // each block the side it was last counted for, and the owned blocks by side name.
+  std::vector<const Player*> _countedSide;
+  std::map<std::string, int, std::less<>> _ownedByName;
   float _percentPlayer = 0;
   float _percentAI = 0;
 };

@@ -194,11 +194,12 @@ void TNGameUI::MoveBars() {
 }
 
 void TNGameUI::MoveResultBars() {
-  // The text is worked out before the fill's clamp, so a share above one reads over 100.
-  _shownPlayer = MoveToward(_shownPlayer, _windowCompleteProgressPlayer);
+  // Each step starts from the clamped fill, but the text is worked out before the clamp, so a
+  // share above one reads a little over 100.
+  _shownPlayer = MoveToward(std::min(_shownPlayer, 1.0f), _windowCompleteProgressPlayer);
   if (_progressPlayerWindowComplete) _progressPlayerWindowComplete->SetFillAmount(_shownPlayer);
   Write(_textProgressPlayer, fmt::format("{:.0f} %", _shownPlayer * 100));
-  _shownAI = MoveToward(_shownAI, _windowCompleteProgressAI);
+  _shownAI = MoveToward(std::min(_shownAI, 1.0f), _windowCompleteProgressAI);
   if (_progressAIWindowComplete) _progressAIWindowComplete->SetFillAmount(_shownAI);
   Write(_textProgressAI, fmt::format("{:.0f} %", _shownAI * 100));
 }

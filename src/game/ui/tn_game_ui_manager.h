@@ -28,6 +28,8 @@ class TNGameUiManager : public TNUiManager {
   std::shared_ptr<eng::Template> _gameUi;
 
   ~TNGameUiManager() override;
+  /// The match clock, made by `Init`; null before.
+  QuibTimer* LevelTimer() const { return _timer.get(); }
 
   void Init() override;
   void ShowLevelGameWindow(int level) override;

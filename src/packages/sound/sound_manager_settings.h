@@ -13,9 +13,13 @@ class AudioMixer;
 namespace pkg {
 
 /// The volume each mixer group returns to, in decibels, when it is switched on.
+/// The comment above each field is its section title for whoever edits the settings.
 struct MixerSettings {
+  // "Громкость канала музыки"
   float _defaultVolumeMusic = 0;
+  // "Громкость канала еффектов"
   float _defaultVolumeEffects = 0;
+  // "Громкость канала UI звуков"
   float _defaultVolumeUI = 0;
 
   float DefaultVolumeMusic() const { return _defaultVolumeMusic; }
@@ -29,7 +33,9 @@ class SoundManagerSettings : public eng::DataAsset {
  public:
   // Set by content.
   std::string _pathSoundAssets;
+  // "Ссылка на микшер"
   std::shared_ptr<eng::AudioMixer> _globalMixer;
+  // "Настройки микшеров"
   MixerSettings _mixerSettings;
 
   const std::string& PathSoundAssets() const { return _pathSoundAssets; }

@@ -1,17 +1,28 @@
 #include "platform/services/local_remote_config.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
+#include "engine/storage/json_input.h"
 
 namespace plat {
 
 namespace {
+
+/// "a string", "an array": the JSON kind's name with its article.
+std::string Article(std::string_view kind) {
+  bool vowel = !kind.empty() && std::string_view("aeiou").find(kind[0]) != std::string_view::npos;
+  return fmt::format("{} {}", vowel ? "an" : "a", kind);
+}
 
 void GlobalInit() {
   static const bool initialised = [] {
@@ -128,19 +139,18 @@ void LocalRemoteConfig::Finish(Transfer& transfer) {
       failure = "status " + std::to_string(code);
     } else {
       try {
-        auto parsed = nlohmann::json::parse(transfer.body);
+        auto parsed = eng::ParseJsonInput(transfer.body);
         if (!parsed.is_object()) {
           failure = "the answer is not a JSON object";
         } else {
-          values_ = std::move(parsed);
-          origin_ = ConfigOrigin::Remote;
+          Take(std::move(parsed), ConfigOrigin::Remote);
           SaveCache();
         }
-      } catch (const nlohmann::json::exception&) {
-        failure = "the answer is not valid JSON";
+      } catch (const eng::JsonInputError& e) {
+        failure = fmt::format("the answer is not valid JSON ({})", e.what());
       }
     }
-    if (!failure.empty()) eng::Log::Warning("Remote configuration not updated: {}", failure);
+    if (!failure.empty()) eng::Log::Warning("Remote configuration not updated from {}: {}", options_.url, failure);
   }
   bool ok = transfer.easy && failure.empty();
   transfer_.reset();  // `transfer` stays alive in the polling task until it ends
@@ -166,32 +176,63 @@ void LocalRemoteConfig::UnsubscribeFetchCompleted(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
+void LocalRemoteConfig::Take(nlohmann::json values, ConfigOrigin origin) {
+  values_ = std::move(values);
+  origin_ = origin;
+  warnedKeys_.clear();
+}
+
 const nlohmann::json* LocalRemoteConfig::Find(const std::string& key) const {
   auto it = values_.find(key);
   return it == values_.end() ? nullptr : &*it;
 }
 
-std::string LocalRemoteConfig::GetString(const std::string& key, const std::string& defaultValue) const {
+const nlohmann::json* LocalRemoteConfig::Refuse(const std::string& key, std::string_view what) const {
+  if (warnedKeys_.insert(key).second) {
+    eng::Log::Warning("Remote configuration: \"{}\" holds {}; using the default", key, what);
+  }
+  return nullptr;
+}
+
+const nlohmann::json* LocalRemoteConfig::FindOfKind(const std::string& key, Kind kind, const char* wanted) const {
   const auto* value = Find(key);
-  return value && value->is_string() ? value->get<std::string>() : defaultValue;
+  if (!value || (value->*kind)()) return value;
+  return Refuse(key, fmt::format("{}, not {}", Article(value->type_name()), wanted));
+}
+
+std::string LocalRemoteConfig::GetString(const std::string& key, const std::string& defaultValue) const {
+  const auto* value = FindOfKind(key, &nlohmann::json::is_string, "a string");
+  return value ? value->get<std::string>() : defaultValue;
 }
 
 bool LocalRemoteConfig::GetBool(const std::string& key, bool defaultValue) const {
-  const auto* value = Find(key);
-  return value && value->is_boolean() ? value->get<bool>() : defaultValue;
+  const auto* value = FindOfKind(key, &nlohmann::json::is_boolean, "a bool");
+  return value ? value->get<bool>() : defaultValue;
 }
 
 float LocalRemoteConfig::GetFloat(const std::string& key, float defaultValue) const {
-  const auto* value = Find(key);
-  return value && value->is_number() ? value->get<float>() : defaultValue;
+  const auto* value = FindOfKind(key, &nlohmann::json::is_number, "a number");
+  if (!value) return defaultValue;
+  // Converting a double beyond the float's range is undefined.
+  double number = value->get<double>();
+  if (std::abs(number) > std::numeric_limits<float>::max()) {
+    Refuse(key, "a number beyond the range of a float");
+    return defaultValue;
+  }
+  return static_cast<float>(number);
 }
 
 int LocalRemoteConfig::GetInt(const std::string& key, int defaultValue) const {
-  const auto* value = Find(key);
-  if (!value || !value->is_number_integer()) return defaultValue;
-  auto number = value->get<long long>();
-  if (number < INT32_MIN || number > INT32_MAX) return defaultValue;
-  return static_cast<int>(number);
+  const auto* value = FindOfKind(key, &nlohmann::json::is_number_integer, "a whole number");
+  if (!value) return defaultValue;
+  bool fits = value->is_number_unsigned()
+                  ? value->get<unsigned long long>() <= INT32_MAX
+                  : value->get<long long>() >= INT32_MIN && value->get<long long>() <= INT32_MAX;
+  if (!fits) {
+    Refuse(key, "a number beyond the range of an int");
+    return defaultValue;
+  }
+  return value->get<int>();
 }
 
 long long LocalRemoteConfig::GetLong(const std::string& key, long long defaultValue) const {
@@ -217,17 +258,22 @@ std::vector<std::string> LocalRemoteConfig::GetKeys() const {
 
 void LocalRemoteConfig::LoadCache() {
   if (options_.cacheFile.empty()) return;
-  std::ifstream in(options_.cacheFile);
+  std::ifstream in(options_.cacheFile, std::ios::binary);
   if (!in) return;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string damage;
   try {
-    auto parsed = nlohmann::json::parse(in);
+    auto parsed = eng::ParseJsonInput(text);
     if (parsed.is_object()) {
-      values_ = std::move(parsed);
-      origin_ = ConfigOrigin::Cached;
+      Take(std::move(parsed), ConfigOrigin::Cached);
+      return;
     }
-  } catch (const nlohmann::json::exception&) {
-    eng::Log::Warning("Remote configuration cache unreadable; starting from the defaults");
+    damage = "not a JSON object";
+  } catch (const eng::JsonInputError& e) {
+    damage = e.what();
   }
+  eng::Log::Warning("Remote configuration cache {} unreadable ({}); starting from the defaults",
+                    options_.cacheFile.string(), damage);
 }
 
 void LocalRemoteConfig::SaveCache() const {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,12 +61,19 @@ class LocalRemoteConfig : public RemoteConfig {
   void Complete(ConfigRequestStatus status);
   void LoadCache();
   void SaveCache() const;
+  void Take(nlohmann::json values, ConfigOrigin origin);
   const nlohmann::json* Find(const std::string& key) const;
+  using Kind = bool (nlohmann::json::*)() const noexcept;
+  /// The value of `key` when it is of the kind; otherwise none, with one warning for the key
+  /// while this document is held.
+  const nlohmann::json* FindOfKind(const std::string& key, Kind kind, const char* wanted) const;
+  const nlohmann::json* Refuse(const std::string& key, std::string_view what) const;
 
   RemoteConfigOptions options_;
   nlohmann::json values_ = nlohmann::json::object();
   ConfigOrigin origin_ = ConfigOrigin::Default;
   std::shared_ptr<Transfer> transfer_;
+  mutable std::set<std::string> warnedKeys_;
   int pending_ = 0;
   int nextId_ = 0;
   std::vector<std::pair<int, FetchCompleted>> listeners_;

@@ -71,6 +71,8 @@ TEST_F(LegacySoundManagerTest, EffectsPlayOnThrowawaySourcesUnlessSwitchedOff) {
   eng::Ref<eng::AudioSource> looping = manager.PlaySound(clip, eng::Vec3(0), true);
   engine.RunFor(0.7);
   EXPECT_FALSE(once) << "gone after the clip's length";
+  manager.StopLoopingSound(once);  // a handle kept past its end is harmless
+  EXPECT_TRUE(manager.PlaySound(clip, eng::Vec3(0), 1, 0, 0, 1, false, once, nullptr)) << "a fresh source instead";
   ASSERT_TRUE(looping);
   EXPECT_EQ(manager.LoopingSounds().size(), 1u);
 
@@ -78,14 +80,14 @@ TEST_F(LegacySoundManagerTest, EffectsPlayOnThrowawaySourcesUnlessSwitchedOff) {
   EXPECT_TRUE(looping->mute);
   core::FeedbackEvents::Current().game.Raise("inventoryCloses");
   EXPECT_FALSE(looping->mute);
-  manager.StopLoopingSound(looping.Get());
+  manager.StopLoopingSound(looping);
   engine.RunFrames(1);
   EXPECT_FALSE(looping);
   EXPECT_TRUE(manager.LoopingSounds().empty());
 
   manager.SfxOff();
-  EXPECT_EQ(manager.PlaySound(clip, eng::Vec3(0), false), nullptr);
-  EXPECT_EQ(manager.PlaySound(clip, eng::Vec3(0), 1, 0, 0, 1, false, nullptr, nullptr), nullptr);
+  EXPECT_FALSE(manager.PlaySound(clip, eng::Vec3(0), false));
+  EXPECT_FALSE(manager.PlaySound(clip, eng::Vec3(0), 1, 0, 0, 1, false, nullptr, nullptr));
 }
 
 TEST_F(LegacySoundManagerTest, AFeedbackSoundPlaysWithItsGroupVolumeAndPitch) {

@@ -137,6 +137,38 @@ TEST_F(SoundTest, AFadeFollowsItsCurveWithinTheVolumeAndALoopKeepsItFromNinetyPe
   EXPECT_LT(loop->Source()->volume, 0.3f);
 }
 
+TEST_F(SoundTest, ASoloCopyPlaysOnItsOwnAndAPointTakesItsSourceAlong) {
+  auto voice = Asset("Voice", SoundAssetType::Music, 1, 2);
+  auto fade = std::make_unique<pkg::Fade>();
+  fade->_fade = eng::Curve::Constant(0.25f);
+  voice->_effects.push_back(std::move(fade));
+  Add(voice, "Voice");
+  pkg::SoundManager::Initialize();
+  auto solo = voice->GetSoloSource();
+  ASSERT_NE(solo->Source(), nullptr);
+  EXPECT_NE(solo->Source(), voice->Source());
+  EXPECT_EQ(pkg::SoundManager::Instance()->AssetsOf(SoundAssetType::Music).size(), 2u) << "registered";
+
+  solo->ClearUp();
+  voice->Play();
+  solo->Play();
+  engine.RunFrames(2);
+  EXPECT_FLOAT_EQ(voice->Source()->volume, 0.25f) << "the original's fade still ticks";
+  EXPECT_FLOAT_EQ(solo->Source()->volume, 1.0f) << "the copy's fade is unwired";
+
+  auto& point = engine.CreateObject("Point");
+  point.transform().SetPosition(eng::Vec3(3, 0, 4));
+  voice->SetTargetPoint(point.transform());
+  EXPECT_EQ(voice->Source()->transform().parent(), &point.transform());
+  EXPECT_EQ(voice->Source()->transform().position(), eng::Vec3(3, 0, 4));
+  engine.Destroy(point);
+  engine.RunFrames(2);
+  EXPECT_EQ(voice->Source(), nullptr) << "gone with the point";
+  voice->Play();
+  EXPECT_FALSE(voice->IsPlay());
+  EXPECT_TRUE(solo->IsPlay()) << "the copy plays on";
+}
+
 TEST_F(SoundTest, TheMixerGroupsGoSilentAndComeBack) {
   auto settings = std::make_shared<pkg::SoundManagerSettings>();
   settings->_globalMixer = std::make_shared<eng::AudioMixer>();
