@@ -283,6 +283,22 @@ TEST_F(ShopTest, ANewMatchEndsEveryAbility) {
   EXPECT_EQ(Ui()._textCurrentLevel->text(), "2 lvl");
 }
 
+// An ability still running when its match ends leaves nothing behind once the next match
+// has started: its countdown goes as an ended one does.
+TEST_F(ShopTest, ACountdownLeftByAMatchEndGoesWithTheNextMatch) {
+  Ui().ShowShop();
+  engine().RunFrames(1);
+  Entry(1).Click();
+  engine().RunFor(1);
+  ASSERT_EQ(Ui()._grid->transform().childCount(), 1u);
+  Manager().SetGameState(game::TNGameState::LevelComplete);
+  engine().RunFor(3);
+  Manager().LoadNextLevel();
+  engine().RunFor(4);
+  EXPECT_EQ(Ui()._grid->Count(), 0u);
+  EXPECT_EQ(Ui()._grid->transform().childCount(), 0u) << "the countdown's object is still there";
+}
+
 // With little gold the purchase still goes through and leaves a debt.
 TEST_F(ShopTest, BuyingWithTooLittleGoldLeavesADebt) {
   Gold().RemoveResources(Gold().Resources() - 50);
@@ -396,6 +412,22 @@ TEST_F(GameSceneTest, CardsAreFilledWhenTheMatchStarts) {
   EXPECT_LE(rival, 154);
   const auto& names = Ui()._playerNames->namesPlayer;
   EXPECT_NE(std::find(names.begin(), names.end(), Ui()._textNickNameBot.at(0)->text()), names.end());
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the game while a bought ability still runs ends it without reaching what the scene
+// has already taken away.
+TEST_F(ShopTest, QuittingWithAnAbilityRunningEndsCleanly) {
+  Ui().ShowShop();
+  engine().RunFor(0.5);
+  Entry(1).Click();
+  ASSERT_TRUE(Entry(1).IsBuy());
+  engine().Shutdown();
+  application.reset();
+  EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
+#include "content/game/arena_data.h"
 #include "content/game/version_foot.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/ui/quib_version_show.h"
@@ -282,6 +283,8 @@ TEST_F(ServicesApp, ARestartWithoutTheServerStartsFromTheCache) {
 TEST_F(ServicesApp, LevelHeartbeatAdAndErrorEventsReachTheServices) {
   Boot();
   engine().RunFor(2);
+  // A slow rival, so that the match, which nobody plays, holds a quiet minute before it ends.
+  engine().FindObjectOfType<content::ArenaData>()->rivalStats.SpeedReload = 2;
   PlayMatch();
   svc::QuibAnalyticsAd::InterstitialShow("after_match", "local", 3);
   svc::QuibAnalyticsLogEvents::ErrorEvent(svc::QuibLogEventType::Error, "lost the board");

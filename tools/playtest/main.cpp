@@ -8,14 +8,14 @@
 
 #include "options.h"
 #include "players.h"
-#include "session.h"
+#include "runner.h"
 
 int main(int argc, char** argv) {
   auto parsed = playtest::ParseOptions(argc, argv);
   if (!parsed.options) return parsed.exitCode;
   try {
-    playtest::Session session(*parsed.options, std::cout);
-    return session.Run();
+    playtest::Runner runner(*parsed.options, std::cout);
+    return runner.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "playtest: %s\n", e.what());
     return EXIT_FAILURE;

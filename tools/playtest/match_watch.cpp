@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/ui/text/label.h"
@@ -18,7 +20,8 @@
 #include "game/levels_board.h"
 #include "game/match/level_controller.h"
 #include "game/match/tn_game_manager.h"
-#include "game/ui/tn_ability_shop.h"
+#include "game/ui/tn_ability_icons.h"
+#include "game/ui/tn_ability_panel.h"
 #include "game/ui/tn_game_ui.h"
 #include "game/weapon/weapon.h"
 #include "sight.h"
@@ -120,6 +123,8 @@ void MatchWatch::End() {
   // The clock had not run out: one side took half the board.
   auto* ui = sight_.gameUi();
   result_.early = ui && ui->_textTimeLevel && ui->_textTimeLevel->text() != "00:00";
+  experienceBefore_ = manager && manager->levelsBoard ? manager->levelsBoard->CurrentExperiencePlayer() : 0;
+  targetTaken_ = false;
   result_.frameMsMedian = Quantile(frameMs_, 0.5);
   result_.frameMsP99 = Quantile(frameMs_, 0.99);
 }
@@ -130,6 +135,16 @@ void MatchWatch::OnShares(float player, float rival) {
   if (decided_) return;
   shares_ = {player, rival};
   decided_ = levelController_ && levelController_->CurrentState() != game::LevelController::StateLevel::Game;
+}
+
+std::optional<int> MatchWatch::TakeCountUpTarget() {
+  auto* ui = sight_.gameUi();
+  if (targetTaken_ || !ended_ || !ui || !ui->_textCountAddExperience) return std::nullopt;
+  targetTaken_ = true;
+  // "+20" or "-6"; the ladder stops at 0.
+  const std::string& change = ui->_textCountAddExperience->text();
+  const int points = change.size() > 1 ? std::atoi(change.c_str() + 1) : 0;
+  return std::max(experienceBefore_ + (change.starts_with('-') ? -points : points), 0);
 }
 
 double MatchWatch::MatchSeconds() const { return started_ ? engine_.time().time() - startTime_ : 0; }
@@ -178,11 +193,12 @@ void MatchWatch::WatchBuffs() {
 }
 
 void MatchWatch::WatchShop() {
-  auto* shop = sight_.shop();
-  if (!shop) return;
-  bought_.resize(shop->entries.size(), false);
+  auto* ui = sight_.gameUi();
+  if (!ui || !ui->_abilityPanel) return;
+  const auto& icons = ui->_abilityPanel->_icons;
+  bought_.resize(icons.size(), false);
   for (std::size_t i = 0; i < bought_.size(); ++i) {
-    const bool now = shop->IsBuy(i);
+    const bool now = icons[i] && icons[i]->IsBuy();
     if (now && !bought_[i]) ++result_.abilitiesBought;
     bought_[i] = now;
   }

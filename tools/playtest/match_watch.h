@@ -56,6 +56,9 @@ class MatchWatch {
   bool inMatch() const { return started_ && !ended_; }
   /// Game seconds since the match started.
   double MatchSeconds() const;
+  /// Once, when a result window starts its count-up: the experience it counts to, read from the
+  /// change it shows. Nothing is saved of it before the count-up ends.
+  std::optional<int> TakeCountUpTarget();
   /// The last state the state machine raised.
   game::TNGameState state() const { return state_; }
 
@@ -91,6 +94,8 @@ class MatchWatch {
   eng::Ref<game::BuffManager> buffManager_;
   eng::Ref<game::LevelController> levelController_;
   bool decided_ = false;
+  int experienceBefore_ = 0;
+  bool targetTaken_ = true;
   std::pair<float, float> shares_{0, 0};  // the player's and the rival's
 };
 

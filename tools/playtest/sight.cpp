@@ -15,7 +15,8 @@
 #include "game/level/tn_level.h"
 #include "game/level/tn_level_manager.h"
 #include "game/match/tn_game_manager.h"
-#include "game/ui/tn_ability_shop.h"
+#include "game/ui/tn_ability_icons.h"
+#include "game/ui/tn_ability_panel.h"
 #include "game/ui/tn_game_ui.h"
 
 namespace playtest {
@@ -59,15 +60,10 @@ game::TNGameManager* Sight::gameManager() const {
   return ui ? ui->gameManager : nullptr;
 }
 
-game::TNAbilityShop* Sight::shop() const {
-  if (!shop_ && gameUi()) shop_ = engine_.FindObjectOfType<game::TNAbilityShop>();
-  return shop_.Get();
-}
-
 Screen Sight::screen() const {
   auto* ui = gameUi();
   if (!ui) return Screen::Splash;
-  if (auto* store = shop(); store && Shown(store->_windowShop)) return Screen::Shop;
+  if (Shown(ui->_windowShop)) return Screen::Shop;
   if (Shown(ui->_windowLevelComplete)) return Screen::Result;
   if (Shown(ui->_windowTutorial)) return Screen::Tutorial;
   if (Shown(ui->_windowGame)) return Screen::Match;
@@ -100,8 +96,8 @@ bool Sight::OverInterface(eng::Vec2 window) const {
 float Sight::FrameSeconds() const { return engine_.time().smoothDelta(); }
 
 std::optional<eng::Vec2> Sight::ShopButton() const {
-  if (!ShopLit() || screen() != Screen::Match) return std::nullopt;
-  return CentreOf(shop()->_buttonShop->object());
+  if (screen() != Screen::Match) return std::nullopt;
+  return Button("Shop");
 }
 
 std::optional<eng::Vec2> Sight::TutorialButton() const {
@@ -194,19 +190,15 @@ int Sight::Gold() const {
   return mine && mine->currentPlayer ? mine->currentPlayer->Resources() : 0;
 }
 
-bool Sight::ShopLit() const {
-  auto* store = shop();
-  return store && store->_buttonShop && Answers(*store->_buttonShop);
-}
+bool Sight::ShopLit() const { return ShopButton().has_value(); }
 
 std::vector<std::pair<std::size_t, eng::Vec2>> Sight::ShopCards() const {
   std::vector<std::pair<std::size_t, eng::Vec2>> cards;
-  auto* store = shop();
-  if (!store || !Shown(store->_windowShop)) return cards;
-  for (std::size_t i = 0; i < store->entries.size(); ++i) {
-    const auto& lock = store->entries[i]._iconsIsBuy;
-    if (store->IsBuy(i) || !lock || !lock->transform().parent()) continue;
-    cards.emplace_back(i, CentreOf(lock->transform().parent()->object()));
+  auto* ui = gameUi();
+  if (!ui || !Shown(ui->_windowShop) || !ui->_abilityPanel) return cards;
+  const auto& icons = ui->_abilityPanel->_icons;
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    if (icons[i] && !icons[i]->IsBuy()) cards.emplace_back(i, CentreOf(icons[i]->object()));
   }
   return cards;
 }

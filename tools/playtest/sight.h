@@ -13,7 +13,6 @@ class Engine;
 }
 namespace game {
 class Block;
-class TNAbilityShop;
 class TNGameManager;
 class TNGameUI;
 class TNPlayerController;
@@ -77,14 +76,12 @@ class Sight {
 
   game::TNGameUI* gameUi() const;
   game::TNGameManager* gameManager() const;
-  game::TNAbilityShop* shop() const;
   game::TNWeaponController* launcher() const;
   game::TNPlayerController* side(int id) const;
 
  private:
   eng::Engine& engine_;
   mutable eng::Ref<game::TNGameUI> gameUi_;
-  mutable eng::Ref<game::TNAbilityShop> shop_;
 };
 
 }  // namespace playtest

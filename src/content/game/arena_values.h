@@ -24,7 +24,7 @@ struct ArenaValues {
   float markerNear = -21.5f;
   float markerFar = 5.5f;
   float joystickTrailing = 8;
-  float buffSeconds = 9;
+  float buffSeconds = 7;
   float experienceSecondsPerPoint = 0.05f;
   /// Rank names with the experience that reaches them, lowest first.
   std::vector<std::pair<std::string, int>> ranks;

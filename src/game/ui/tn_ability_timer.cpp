@@ -33,11 +33,12 @@ eng::Routine TNAbilityTimer::Tick() {
 void TNAbilityTimer::RemoveAbility() { End(true); }
 
 void TNAbilityTimer::End(bool stopTick) {
+  if (_removeAbility) return;
   // The ability may be gone already, when its owner leaves before the countdown does.
-  TNAbility* ability = std::exchange(_currentAbility, nullptr).Get();
-  if (!ability) return;
-  ability->handleEndAbility.Raise();
-  ability->EnableIcon();
+  if (TNAbility* ability = std::exchange(_currentAbility, nullptr).Get()) {
+    ability->handleEndAbility.Raise();
+    ability->EnableIcon();
+  }
   handleCompleteAbility.Raise(*this);
   _removeAbility = true;
   if (stopTick && _tick.running()) StopRoutine(_tick);
@@ -53,11 +54,8 @@ void TNAbilityTimer::OnFrame() {
   if (_removeAbility) EaseElementToward(*this, EndPosition());
 }
 
-void TNAbilityTimer::OnDisable() {
-  if (TNAbility* ability = std::exchange(_currentAbility, nullptr).Get()) {
-    ability->handleEndAbility.Raise();
-    ability->EnableIcon();
-  }
-}
+// Switched off (its window closes at a match end): the ability ends, and so does the countdown,
+// which would otherwise stay for good under the column.
+void TNAbilityTimer::OnDisable() { End(true); }
 
 }  // namespace game

@@ -31,16 +31,22 @@ expected=0
 between_renames=0
 for ((kill = 1; kill <= kills; kill++)); do
   delay=$(awk -v r="$RANDOM" -v l="$longest_ms" 'BEGIN { printf "%.3f", (50 + r % l) / 1000 }')
-  timeout --signal=KILL "$delay" "$playtest" --player casual --seed "$kill" --matches 100000 --data-dir "$data" \
-    >"$work/lines" 2>"$work/log" || true
+  # The shell's own notice of the kill is left out; the tool's log is kept.
+  (timeout --signal=KILL "$delay" "$playtest" --player casual --seed "$kill" --matches 100000 --data-dir "$data" \
+    >"$work/lines" 2>"$work/log" || true) 2>/dev/null
   hurt='is damaged|could not write|^error:'
   grep -qE "$hurt" "$work/log" && fail "run $kill found the save hurt: $(grep -E "$hurt" "$work/log" | head -1)"
   grep -q 'is missing; using its last good copy' "$work/log" && between_renames=$((between_renames + 1))
   # Only whole lines were reported; a line cut by the kill was not.
   last=$(grep -E '^\{.*\}$' "$work/lines" | tail -n 1 | jq -r '.experience' || true)
   [[ -n $last && $last != null ]] && expected=$last
+  # A count-up that ended just before the kill may be saved but not yet reported.
+  counting=$(sed -n 's/^playtest: the result counts the experience to \([0-9]*\)$/\1/p' "$work/log" | tail -n 1)
   stored=$(stored_experience)
-  [[ $stored == "$expected" ]] || fail "after kill $kill (at $delay s) the save holds $stored experience, not $expected"
+  if [[ $stored != "$expected" ]]; then
+    [[ $stored == "$counting" ]] || fail "after kill $kill (at $delay s) the save holds $stored experience, not $expected"
+    expected=$stored
+  fi
 done
 
 # The save left by the last kill loads without a word of damage and plays on.

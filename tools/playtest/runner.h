@@ -23,13 +23,13 @@ class Screens;
 /// One run of the tool: boots the application in simulated time on the save folder, lets the
 /// player play until the matches are done, and prints a JSON line for each match. When the game
 /// quits it is started again on the same save.
-class Session {
+class Runner {
  public:
   /// Lines go to `out`; `player`, when given, plays in place of the one the options name.
-  explicit Session(Options options, std::ostream& out, std::unique_ptr<Player> player = nullptr);
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  explicit Runner(Options options, std::ostream& out, std::unique_ptr<Player> player = nullptr);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
 
   /// Plays the matches; the exit code: 0, or 1 when an error was logged or the game got stuck.
   int Run();

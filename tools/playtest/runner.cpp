@@ -1,4 +1,4 @@
-#include "session.h"
+#include "runner.h"
 
 #include <GLES3/gl3.h>
 
@@ -34,7 +34,7 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
 
 }  // namespace
 
-Session::Session(Options options, std::ostream& out, std::unique_ptr<Player> player)
+Runner::Runner(Options options, std::ostream& out, std::unique_ptr<Player> player)
     : options_(std::move(options)), out_(out), player_(std::move(player)) {
   eng::Log::SetEcho(false);
   logSink_ = eng::Log::AddSink([this](eng::LogLevel level, std::string_view line) {
@@ -54,7 +54,7 @@ Session::Session(Options options, std::ostream& out, std::unique_ptr<Player> pla
   if (!player_) player_ = MakePlayer(options_.player, options_.seed);
 }
 
-Session::~Session() {
+Runner::~Runner() {
   Stop();
   eng::Log::RemoveSink(logSink_);
   eng::Log::SetEcho(true);
@@ -62,7 +62,7 @@ Session::~Session() {
   if (ownDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
-void Session::Boot() {
+void Runner::Boot() {
   eng::EngineConfig config;
   config.dataDir = dataDir_;
   config.assetsDir = app::FindAssets(std::filesystem::read_symlink("/proc/self/exe"));
@@ -91,7 +91,7 @@ void Session::Boot() {
   lastScreen_ = Screen::Splash;
 }
 
-void Session::Stop() {
+void Runner::Stop() {
   if (!app_) return;
   resized_.Disconnect();
   watch_.reset();
@@ -101,7 +101,7 @@ void Session::Stop() {
   app_.reset();
 }
 
-int Session::Run() {
+int Runner::Run() {
   std::optional<std::string> stuck;
   while (printed_ < options_.matches && !stuck) {
     if (!app_) Boot();
@@ -114,7 +114,7 @@ int Session::Run() {
   return stuck || errors_ > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
-void Session::Step() {
+void Runner::Step() {
   auto& engine = app_->engine();
   auto& input = engine.Get<eng::Input>();
   const double frameSeconds = 1.0 / options_.fps;
@@ -133,6 +133,9 @@ void Session::Step() {
   const double ms = Milliseconds(std::chrono::steady_clock::now() - begin);
   now_ += frameSeconds;
 
+  if (auto target = watch_->TakeCountUpTarget()) {
+    std::fprintf(stderr, "playtest: the result counts the experience to %d\n", *target);
+  }
   if (auto done = watch_->AfterFrame(ms, errors_)) {
     out_ << done->ToJson().dump() << std::endl;
     ++printed_;
@@ -145,7 +148,7 @@ void Session::Step() {
   }
 }
 
-std::optional<std::string> Session::Stuck() {
+std::optional<std::string> Runner::Stuck() {
   if (!app_) return std::nullopt;
   if (watch_->inMatch()) {
     changedAt_ = now_;

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "runner.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,9 @@ Outcome Play(PlayerKind kind, int matches, std::uint64_t seed = 1, std::unique_p
   std::ostringstream out;
   Outcome run;
   {
-    playtest::Session session(options, out, std::move(player));
-    run.exitCode = session.Run();
-    run.restarts = session.restarts();
+    playtest::Runner runner(options, out, std::move(player));
+    run.exitCode = runner.Run();
+    run.restarts = runner.restarts();
   }
   std::istringstream lines(out.str());
   for (std::string line; std::getline(lines, line);) run.lines.push_back(json::parse(line));
@@ -53,7 +53,7 @@ const char* const kFields[] = {"won",          "early",  "seconds",         "blo
                                "live_objects", "errors", "frame_ms_median", "frame_ms_p99"};
 
 // Every player gets through whole matches by pointer and key events alone, with nothing logged.
-TEST(PlaytestSession, EveryPlayerFinishesItsMatches) {
+TEST(PlaytestRunner, EveryPlayerFinishesItsMatches) {
   for (auto [kind, matches] :
        {std::pair{PlayerKind::Idle, 1}, {PlayerKind::Casual, 1}, {PlayerKind::Good, 2}, {PlayerKind::Monkey, 2}}) {
     SCOPED_TRACE(playtest::NameOf(kind));
@@ -82,7 +82,7 @@ TEST(PlaytestSession, EveryPlayerFinishesItsMatches) {
 }
 
 // Timings aside, a seed gives the same lines; another seed another game.
-TEST(PlaytestSession, TheSameSeedGivesTheSameLines) {
+TEST(PlaytestRunner, TheSameSeedGivesTheSameLines) {
   auto untimed = [](Outcome run) {
     for (json& line : run.lines) {
       line.erase("frame_ms_median");
@@ -99,7 +99,7 @@ TEST(PlaytestSession, TheSameSeedGivesTheSameLines) {
 /// experience that the lobby shows once the game has started again.
 class QuitsOnce : public playtest::Player {
  public:
-  /// The session owns the player: what it notes outlives it in `noted`.
+  /// The runner owns the player: what it notes outlives it in `noted`.
   explicit QuitsOnce(int& noted) : experienceAfterRestart(noted) {}
   void Act(const playtest::Sight& sight, playtest::Hands& hands, double now) override {
     if (sight.ResultDone() && !closed) {
@@ -118,7 +118,7 @@ class QuitsOnce : public playtest::Player {
   int& experienceAfterRestart;
 };
 
-TEST(PlaytestSession, AQuitStartsTheGameAgainOnTheSameSave) {
+TEST(PlaytestRunner, AQuitStartsTheGameAgainOnTheSameSave) {
   test::TempDir data;
   int experienceAfterRestart = -1;
   Outcome run = Play(PlayerKind::Good, 2, 3, std::make_unique<QuitsOnce>(experienceAfterRestart), data.path());
@@ -149,7 +149,7 @@ class Broken : public playtest::Player {
 };
 
 // A game that waits for ever in the lobby is stuck; a logged error fails the run and its match.
-TEST(PlaytestSession, StuckGamesAndLoggedErrorsFailTheRun) {
+TEST(PlaytestRunner, StuckGamesAndLoggedErrorsFailTheRun) {
   Outcome stuck = Play(PlayerKind::Idle, 1, 1, std::make_unique<Broken>(false));
   EXPECT_EQ(stuck.exitCode, 1);
   EXPECT_TRUE(stuck.lines.empty());
