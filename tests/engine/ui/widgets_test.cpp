@@ -193,6 +193,8 @@ TEST_F(TextFieldTest, ErasuresInOneFrameAllCountInOrder) {
   Frame();
   EXPECT_EQ(field.text(), "Ил");
   EXPECT_EQ(changes, (std::vector<std::string>{"Ил"}));
+  ui.input->Key(Key::Enter);  // so that no edit ends after the fixture's lists are gone
+  Frame();
 }
 
 TEST_F(TextFieldTest, KeepsToItsLimitAndEndsOnAPressElsewhere) {
