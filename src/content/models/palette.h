@@ -24,6 +24,7 @@ inline const eng::Color kGold = eng::Rgb(0xffc93c);
 inline const eng::Color kWhite = eng::Rgb(0xffffff);
 inline const eng::Color kDisabled = eng::Rgb(0xb9b4a8);
 inline const eng::Color kWetSand = eng::Rgb(0xe2c384);
+inline const eng::Color kSoil = eng::Rgb(0x6e5a3c);
 inline const eng::Color kSkin = eng::Rgb(0xf7c49b);
 inline const eng::Color kTrousers = eng::Rgb(0x2b3263);
 inline const eng::Color kWood = eng::Rgb(0xb9793f);

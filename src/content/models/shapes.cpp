@@ -49,7 +49,8 @@ void AddTwoSidedTriangle(eng::Mesh& mesh, const eng::Vec3& a, const eng::Vec3& b
   mesh.Changed();
 }
 
-std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const eng::Color& base, const eng::Color& tip) {
+std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const eng::Color& base, const eng::Color& tip,
+                                 bool twoSided) {
   auto mesh = std::make_shared<eng::Mesh>();
   auto surface = [&](float u, float v, float side) {
     float x = length * u;
@@ -66,6 +67,7 @@ std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const en
     return vertex;
   };
   for (float side : {1.0f, -1.0f}) {
+    if (side < 0 && !twoSided) break;
     eng::Mesh part;
     eng::MeshBuilder::AddPatch(part, 6, 2, [&](float u, float v) { return surface(u, v, side); });
     part.RecalculateNormals();

@@ -9,8 +9,9 @@
 namespace content::shapes {
 
 /// A palm frond from the origin along +x: it rises, arches over and droops, widest in the middle,
-/// folded along its spine, and shows both faces.
-std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const eng::Color& base, const eng::Color& tip);
+/// folded along its spine, and shows both faces (only the upper one unless `twoSided`).
+std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const eng::Color& base, const eng::Color& tip,
+                                 bool twoSided = true);
 
 /// A box whose edges and corners are cut by flat bevels of `bevel`, shaded smooth across them so
 /// that they read as rounded: 44 triangles, under half a one-step rounded box, for things drawn

@@ -41,8 +41,8 @@ std::shared_ptr<eng::Mesh> FrameMesh(const BoardLayout& layout) {
     const float d = layout.depth();
     const float top = layout.center.y - kRimDrop;
     const float bed = layout.center.y - 0.95f;
-    // A bed a shade darker than the rim, seen only through the gaps between blocks.
-    AddSand(*mesh, 0, 0, w + 0.1f, d + 0.1f, bed, 0.05f, palette::kWetSand);
+    // A bed of dark soil, seen only through the gaps between blocks, so that they read as grooves.
+    AddSand(*mesh, 0, 0, w + 0.1f, d + 0.1f, bed, 0.05f, palette::kSoil);
     for (float side : {-1.0f, 1.0f}) {
       AddSand(*mesh, side * (w + kRimWidth) * 0.5f, 0, kRimWidth, d + 2 * kRimWidth, top, 0.3f, palette::kSand);
       AddSand(*mesh, 0, side * (d + kRimWidth) * 0.5f, w + 0.02f, kRimWidth, top, 0.3f, palette::kSand);

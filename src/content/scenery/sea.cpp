@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/models/palette.h"
 #include "content/models/parts.h"
@@ -14,8 +15,14 @@ namespace content {
 namespace {
 
 constexpr float kSize = 260;
-constexpr int kQuads = 104;
 const eng::Vec3 kCenter{0, kSeaLevel, -8};
+// Where any window shape can look, the swell is sampled finely enough not to alias; further out the
+// quads grow by half a step each, since they are small on screen and lost in the fog.
+constexpr float kStep = 2.5f;
+constexpr float kGrowth = 1.5f;
+constexpr float kFineHalfWidth = 45;
+constexpr float kFineNear = -42;
+constexpr float kFineFar = 48;
 // Where the shading starts and ends along z: deep at the near side, shallow at the far one.
 constexpr float kDeepZ = -48;
 constexpr float kShallowZ = 30;
@@ -29,9 +36,31 @@ float Smooth(float t) {
   return t * t * (3 - 2 * t);
 }
 
+/// Stations from `low` to `high`, a step apart between `fineLow` and `fineHigh` and wider outside.
+std::vector<float> Stations(float low, float high, float fineLow, float fineHigh) {
+  std::vector<float> out;
+  for (float at = fineLow; at < fineHigh; at += kStep) out.push_back(at);
+  out.push_back(fineHigh);
+  for (float step = kStep * kGrowth, at = fineHigh; at < high; step *= kGrowth)
+    out.push_back(at = std::min(at + step, high));
+  for (float step = kStep * kGrowth, at = fineLow; at > low; step *= kGrowth)
+    out.insert(out.begin(), at = std::max(at - step, low));
+  return out;
+}
+
 std::shared_ptr<eng::Mesh> SeaMesh() {
   return Shared<eng::Mesh>("content.mesh.sea", [] {
-    auto mesh = eng::MeshBuilder::Plane({kSize, kSize}, kQuads, kQuads);
+    const float half = kSize * 0.5f;
+    const std::vector<float> xs = Stations(-half, half, -kFineHalfWidth, kFineHalfWidth);
+    const std::vector<float> zs = Stations(-half, half, kFineNear - kCenter.z, kFineFar - kCenter.z);
+    auto mesh = std::make_shared<eng::Mesh>();
+    const int columns = static_cast<int>(xs.size()) - 1;
+    const int rows = static_cast<int>(zs.size()) - 1;
+    eng::MeshBuilder::AddPatch(*mesh, columns, rows, [&](float u, float v) {
+      const float x = xs[static_cast<std::size_t>(std::lround(u * static_cast<float>(columns)))];
+      const float z = zs[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
+      return eng::Vertex{{x, 0, z}, {0, 1, 0}, {x / kSize + 0.5f, z / kSize + 0.5f}, eng::colors::kWhite};
+    });
     for (eng::Vertex& vertex : mesh->vertices) {
       const eng::Vec3 world = vertex.position + kCenter;
       // Deeper toward the camera and out to the sides, past the board's shallows.
@@ -86,6 +115,7 @@ std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
       material->name = "StillSea";
       material->specular = 0.45f;
       material->shininess = 36;
+      material->renderQueue = 1;
       return material;
     });
   }
@@ -98,6 +128,8 @@ std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
     material->specular = 0.45f;
     material->shininess = 36;
     material->wave = {0.09f, 0.085f, 1.1f};
+    // After the rest of the opaque picture, so that the depth test passes over the sea under it.
+    material->renderQueue = 1;
     return material;
   });
 }

@@ -41,6 +41,9 @@ struct QualityLevel {
   int msaaSamples = 4;
   /// The 3D picture is drawn at this fraction of the window's size and scaled up.
   float renderScale = 1;
+  /// The picture's edges are smoothed as it is presented: one pass over its pixels, where
+  /// multisampling shades and stores every sample.
+  bool smoothEdges = false;
 };
 
 /// The default levels, lowest first; the last is the default.

@@ -554,10 +554,11 @@ void Renderer::RenderCamera(Camera& camera) {
   // Where the picture goes: the camera's target, an off-screen picture presented afterwards, or the window.
   const bool toScreen = !camera.targetTexture;
   const int samples = camera.antialiasing ? q.msaaSamples : 0;
+  const bool smooth = toScreen && camera.antialiasing && q.smoothEdges;
   const float scale = toScreen ? std::clamp(q.renderScale, 0.25f, 2.0f) : 1.0f;
   const bool keepColor = camera.requiresColorTexture == CameraTextureOption::On ||
                          (camera.requiresColorTexture == CameraTextureOption::UsePipeline && pipeline.colorTexture);
-  const bool offscreen = toScreen && (camera.postProcessing || scale != 1.0f || camera.requiresDepthTexture ||
+  const bool offscreen = toScreen && (camera.postProcessing || smooth || scale != 1.0f || camera.requiresDepthTexture ||
                                       keepColor || samples != g.windowSamples);
   RenderTarget* target = camera.targetTexture.get();
   const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(camera.pixelWidth()) * scale)));
@@ -630,9 +631,11 @@ void Renderer::RenderCamera(Camera& camera) {
   if (offscreen) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, camera.pixelWidth(), camera.pixelHeight());
-    gl::Program& present = g.shaders.Present(camera.postProcessing);
+    gl::Program& present = g.shaders.Present(camera.postProcessing, smooth);
     present.Use();
     present.Set("uGrade", Vec3(camera.post.contrast, camera.post.saturation, camera.post.vignette));
+    present.Set("uTexel",
+                Vec2(1.0f / static_cast<float>(target->width()), 1.0f / static_cast<float>(target->height())));
     target->texture()->Bind(0);
     glBindVertexArray(g.emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -78,6 +78,39 @@ TEST_F(Lighting, QualityLevelChangesWhatIsDrawn) {
   EXPECT_EQ(renderer_->qualityLevel(), 2) << "clamped to the list";
 }
 
+// Smoothing blends pixels across the cube's silhouette and leaves flat areas as they were.
+TEST_F(Lighting, SmoothEdgesBlendOnlyAcrossEdges) {
+  renderer_->qualityLevels = {{"Sharp", 0, 1, 60, 0, 1, false}, {"Smooth", 0, 1, 60, 0, 1, true}};
+  renderer_->SetQualityLevel(0);
+  const auto sharp = DrawAndRead();
+  renderer_->SetQualityLevel(1);
+  const auto smooth = DrawAndRead();
+  const int width = display_->width(), height = display_->height();
+  auto luma = [&](const std::vector<std::uint8_t>& rgba, int x, int y) {
+    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+    return (p[0] * 2 + p[1] * 5 + p[2]) / 8;
+  };
+  // A pixel lies on an edge when a neighbour of the sharp picture differs clearly from it.
+  auto nearEdge = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (std::abs(luma(sharp, x, y) - luma(sharp, x + dx, y + dy)) > 12) return true;
+      }
+    }
+    return false;
+  };
+  int blended = 0, strayed = 0;
+  for (int y = 1; y < height - 1; ++y) {
+    for (int x = 1; x < width - 1; ++x) {
+      if (std::abs(luma(sharp, x, y) - luma(smooth, x, y)) <= 3) continue;
+      nearEdge(x, y) ? ++blended : ++strayed;
+    }
+  }
+  EXPECT_GT(blended, 40) << "the silhouette is softened";
+  EXPECT_EQ(strayed, 0) << "nothing away from an edge changes";
+  EXPECT_EQ(PixelAtWorld(sharp, kCubeTop), PixelAtWorld(smooth, kCubeTop));
+}
+
 TEST_F(Lighting, MaterialTextureOffsetAndScroll) {
   // Left half black, right half white; an offset of half the texture swaps them.
   auto texture = std::make_shared<eng::Texture>(2, 1, eng::TextureFormat::RGBA32, false);

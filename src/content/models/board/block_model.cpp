@@ -26,14 +26,19 @@ std::shared_ptr<eng::Mesh> PlainMesh() {
 void AddTuft(eng::Mesh& mesh, const eng::Vec3& at, float scale) {
   static const eng::Color kTuftShade{0.78f, 0.78f, 0.78f, 1};
   const float leans[] = {-28, 0, 26};
-  const float heights[] = {0.15f, 0.22f, 0.17f};
+  const float heights[] = {0.17f, 0.25f, 0.19f};
   const float turns[] = {20, -10, 35};
   for (int i = 0; i < 3; ++i) {
     const eng::Quat turn = eng::Euler(0, turns[i], leans[i]);
     const eng::Vec3 foot = at + eng::Vec3((static_cast<float>(i) - 1) * 0.05f * scale, 0, 0);
     const eng::Vec3 tip = foot + turn * eng::Vec3(0, heights[i] * scale, 0);
-    const eng::Vec3 side = turn * eng::Vec3(0.045f * scale, 0, 0);
+    const eng::Vec3 side = turn * eng::Vec3(0.07f * scale, 0, 0);
+    const std::size_t first = mesh.vertices.size();
     shapes::AddTwoSidedTriangle(mesh, foot - side, tip, foot + side, kTuftShade);
+    // Lit nearly like the top they grow from, so that from above they read as grass, not specks.
+    for (std::size_t v = first; v < mesh.vertices.size(); ++v) {
+      mesh.vertices[v].normal = glm::normalize(mesh.vertices[v].normal * 0.35f + eng::Vec3(0, 1, 0));
+    }
   }
 }
 

@@ -182,9 +182,48 @@ const char* const kPresentFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec3 uGrade;
+uniform vec2 uTexel;
 out vec4 fragColor;
+
+#ifdef SMOOTH
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// Smooths the stairs along edges: the brightness of the four neighbours tells which way the edge
+// runs, and the pixel is blended with the picture a little way along it. Where the blend would
+// leave the range of the neighbourhood, it crossed a thin line or a corner and is shortened.
+vec3 Smoothed() {
+  ivec2 last = textureSize(uScene, 0) - 1;
+  ivec2 at = clamp(ivec2(vUv / uTexel), ivec2(0), last);
+  vec3 middle = texelFetch(uScene, at, 0).rgb;
+  float w = Luma(texelFetch(uScene, max(at - ivec2(1, 0), ivec2(0)), 0).rgb);
+  float e = Luma(texelFetch(uScene, min(at + ivec2(1, 0), last), 0).rgb);
+  float n = Luma(texelFetch(uScene, max(at - ivec2(0, 1), ivec2(0)), 0).rgb);
+  float s = Luma(texelFetch(uScene, min(at + ivec2(0, 1), last), 0).rgb);
+  float m = Luma(middle);
+  float low = min(m, min(min(w, e), min(n, s)));
+  float high = max(m, max(max(w, e), max(n, s)));
+  float threshold = max(0.04, high * 0.1);
+  if (high - low < threshold) return middle;
+  // A speck darker or lighter than all around it has no edge to follow, and blending would blur it.
+  float around = max(max(w, e), max(n, s)) - min(min(w, e), min(n, s));
+  if ((m == low || m == high) && around < threshold) return middle;
+  // Across the gradient is along the edge.
+  vec2 along = vec2(n - s, e - w);
+  float shortest = min(abs(along.x), abs(along.y)) + max((w + e + n + s) * 0.03, 0.008);
+  along = clamp(along / shortest, -6.0, 6.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, vUv - along * 0.17).rgb + texture(uScene, vUv + along * 0.17).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+  float reach = Luma(far);
+  return reach < low || reach > high ? near : far;
+}
+#endif
+
 void main() {
+#ifdef SMOOTH
+  vec3 c = Smoothed();
+#else
   vec3 c = texture(uScene, vUv).rgb;
+#endif
 #ifdef GRADED
   float luma = dot(c, vec3(0.299, 0.587, 0.114));
   c = mix(vec3(luma), c, uGrade.y);
@@ -235,10 +274,10 @@ Program& ShaderLibrary::Depth(bool wave) {
   return *slot;
 }
 
-Program& ShaderLibrary::Present(bool graded) {
-  auto& slot = present_[graded ? 1 : 0];
+Program& ShaderLibrary::Present(bool graded, bool smooth) {
+  auto& slot = present_[(graded ? 1 : 0) + (smooth ? 2 : 0)];
   if (!slot) {
-    std::string head = std::string(kHeader) + (graded ? "#define GRADED\n" : "");
+    std::string head = std::string(kHeader) + (graded ? "#define GRADED\n" : "") + (smooth ? "#define SMOOTH\n" : "");
     slot = std::make_unique<Program>("present", head + kPresentVertex, head + kPresentFragment);
     slot->Use();
     slot->Set("uScene", 0);

@@ -29,13 +29,14 @@ class ShaderLibrary {
   Program& Surface(unsigned featureBits);
   /// Depth only, for the shadow map.
   Program& Depth(bool wave);
-  /// Full-screen copy of a texture, with colour grading and vignette when `graded`.
-  Program& Present(bool graded);
+  /// Full-screen copy of a texture, with colour grading and vignette when `graded` and its edges
+  /// smoothed when `smooth`.
+  Program& Present(bool graded, bool smooth);
 
  private:
   std::unordered_map<unsigned, std::unique_ptr<Program>> surfaces_;
   std::unique_ptr<Program> depth_[2];
-  std::unique_ptr<Program> present_[2];
+  std::unique_ptr<Program> present_[4];
 };
 
 }  // namespace eng::gl
