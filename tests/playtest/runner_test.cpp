@@ -2,16 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/storage/save_data.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
 #include "game/levels_board.h"
 #include "game/match/tn_game_manager.h"
+#include "game/ui/tn_game_ui.h"
 #include "hands.h"
 #include "players.h"
 #include "sight.h"
@@ -127,6 +134,59 @@ TEST(PlaytestRunner, AQuitStartsTheGameAgainOnTheSameSave) {
   ASSERT_EQ(run.lines.size(), 2u);
   EXPECT_GT(run.lines[0]["experience"], 0);
   EXPECT_EQ(experienceAfterRestart, run.lines[0]["experience"]);
+}
+
+/// In the lobby it opens the settings and closes them again every few seconds for a minute, then
+/// plays as the good player does. While the settings are open it notes whether PLAY, which they
+/// cover, is offered as a button to press.
+class Hesitates : public playtest::Player {
+ public:
+  explicit Hesitates(bool& playOfferedUnderSettings) : playOffered_(playOfferedUnderSettings) {}
+  void Act(const playtest::Sight& sight, playtest::Hands& hands, double now) override {
+    if (pressing_) {
+      pressing_ = false;
+      return hands.Up();
+    }
+    const auto close = Shown(sight, "Close");
+    if (sight.screen() != playtest::Screen::Lobby || (now > 60 && !close)) return good_->Act(sight, hands, now);
+    if (now < nextAt_) return;
+    nextAt_ = now + 3;
+    const std::vector<eng::Vec2> offered = sight.Buttons();
+    if (close) {
+      const auto play = sight.Button("Play");
+      playOffered_ = playOffered_ || (play && std::ranges::find(offered, *play) != offered.end());
+    }
+    if (const auto target = close ? close : Shown(sight, "Settings")) {
+      hands.Down(*target);
+      pressing_ = true;
+    }
+  }
+
+ private:
+  static std::optional<eng::Vec2> Shown(const playtest::Sight& sight, std::string_view name) {
+    if (!sight.gameUi()) return std::nullopt;
+    for (auto* button : sight.gameUi()->engine().FindObjectsOfType<eng::ui::Button>()) {
+      if (button->object().name() == name && button->object().activeInHierarchy()) {
+        return button->object().GetComponent<eng::ui::RectTransform>()->screenRect().center();
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool& playOffered_;
+  bool pressing_ = false;
+  double nextAt_ = 5;
+  std::unique_ptr<playtest::Player> good_ = playtest::MakePlayer(PlayerKind::Good, 2);
+};
+
+// Buttons under an open window are not offered, and a window opened and closed over the lobby
+// is the game answering, not a game that is stuck.
+TEST(PlaytestRunner, WindowsOverTheLobbyHideItsButtonsAndAreNoStandstill) {
+  bool playOffered = false;
+  Outcome run = Play(PlayerKind::Good, 1, 2, std::make_unique<Hesitates>(playOffered));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.lines.size(), 1u);
+  EXPECT_FALSE(playOffered);
 }
 
 /// Does nothing at all, or logs an error and then plays as the idle player does.

@@ -157,9 +157,12 @@ std::optional<std::string> Runner::Stuck() {
   }
   const Screen screen = sight_->screen();
   const int state = static_cast<int>(watch_->state());
-  if (screen != lastScreen_ || state != lastState_) {
+  // A window opened or closed over the same screen is a change too: the game answered.
+  const std::size_t buttons = sight_->Buttons().size();
+  if (screen != lastScreen_ || state != lastState_ || buttons != lastButtons_) {
     lastScreen_ = screen;
     lastState_ = state;
+    lastButtons_ = buttons;
     changedAt_ = now_;
   }
   if (now_ - changedAt_ > kStuckSeconds) return std::string("nothing changed on the ") + NameOf(screen) + " screen";

@@ -36,7 +36,8 @@ class Runner {
   int errors() const { return errors_; }
   int restarts() const { return restarts_; }
 
-  /// Without a state change outside a match for this long, the game is stuck.
+  /// Without a change of screen, state or number of buttons on show outside a match for this
+  /// long, the game is stuck.
   static constexpr double kStuckSeconds = 30;
   /// A match longer than this is stuck.
   static constexpr double kLongestMatch = 125;  // the message in Stuck says so
@@ -68,6 +69,7 @@ class Runner {
   double changedAt_ = 0;
   Screen lastScreen_ = Screen::Splash;
   int lastState_ = -1;
+  std::size_t lastButtons_ = 0;
 };
 
 }  // namespace playtest

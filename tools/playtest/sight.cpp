@@ -82,8 +82,14 @@ std::optional<eng::Vec2> Sight::Button(std::string_view name) const {
 
 std::vector<eng::Vec2> Sight::Buttons() const {
   std::vector<eng::Vec2> found;
+  auto* ui = engine_.Find<eng::Ui>();
   for (auto* button : engine_.FindObjectsOfType<eng::ui::Button>()) {
-    if (Answers(*button)) found.push_back(CentreOf(button->object()));
+    if (!Answers(*button)) continue;
+    // A button under an open window is not one a person would press.
+    const eng::Vec2 centre = CentreOf(button->object());
+    const auto hits = ui ? ui->Raycast(centre) : std::vector<eng::ui::RaycastHit>{};
+    const eng::SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
+    if (top && top->transform().IsChildOf(button->transform())) found.push_back(centre);
   }
   return found;
 }
