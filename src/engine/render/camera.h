@@ -51,7 +51,8 @@ class Camera : public Component {
   bool renderShadows = true;
   /// Draws off screen and presents through colour grading and vignette.
   bool postProcessing = false;
-  /// Multisampling, at the quality level's sample count.
+  /// Smooth edges, as the quality level makes them: multisampling at its sample count, or its
+  /// edge smoothing as the picture is presented.
   bool antialiasing = true;
   /// Keeps the depth of the opaque pass in `depthTexture`.
   bool requiresDepthTexture = false;

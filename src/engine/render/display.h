@@ -16,9 +16,9 @@ struct DisplayConfig {
   bool resizable = true;
   /// Draw into a window nobody sees (SDL's offscreen driver), for tests and tools.
   bool offscreen = false;
-  /// Multisampling of the window's framebuffer (0 or 4). None by default: the renderer
-  /// multisamples the 3D picture off screen as its quality level asks, and the interface smooths
-  /// its own edges, so a multisampled window would only cost every interface pixel four times.
+  /// Multisampling of the window's framebuffer (0 or 4). None by default: the renderer smooths
+  /// the 3D picture's edges as its quality level asks, and the interface smooths its own, so a
+  /// multisampled window would only cost every interface pixel four times.
   int samples = 0;
   bool vsync = true;
 };
