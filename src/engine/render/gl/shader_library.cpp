@@ -185,9 +185,9 @@ uniform vec3 uGrade;
 uniform vec2 uTexel;
 out vec4 fragColor;
 
-#ifdef SMOOTH
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
+#ifdef SMOOTH
 // Smooths the stairs along edges: the brightness of the four neighbours tells which way the edge
 // runs, and the pixel is blended with the picture a little way along it. Where the blend would
 // leave the range of the neighbourhood, it crossed a thin line or a corner and is shortened.
@@ -225,8 +225,7 @@ void main() {
   vec3 c = texture(uScene, vUv).rgb;
 #endif
 #ifdef GRADED
-  float luma = dot(c, vec3(0.299, 0.587, 0.114));
-  c = mix(vec3(luma), c, uGrade.y);
+  c = mix(vec3(Luma(c)), c, uGrade.y);
   c = (c - 0.5) * uGrade.x + 0.5;
   vec2 off = vUv - 0.5;
   c *= 1.0 - uGrade.z * smoothstep(0.3, 0.85, dot(off, off) * 2.0);
