@@ -31,11 +31,14 @@ TEST_F(BlockModelTest, EveryBlockSharesItsMeshesAndMaterials) {
   EXPECT_EQ(a.grass->mesh, b.grass->mesh);
   EXPECT_EQ(a.grass->material, b.grass->material);
   EXPECT_NE(a.plain->mesh, a.grass->mesh);
-  // Shadows come from a plain box, a fraction of the triangles.
+  // Shadows come from the top alone, a fraction of the triangles.
   ASSERT_TRUE(a.grass->mesh->shadowMesh);
-  EXPECT_EQ(a.grass->mesh->shadowMesh->triangleCount(), 12u);
-  EXPECT_LE(a.plain->mesh->triangleCount(), 44u);
-  EXPECT_LE(a.grass->mesh->triangleCount(), 64u);
+  EXPECT_EQ(a.grass->mesh->shadowMesh->triangleCount(), 2u);
+  EXPECT_FLOAT_EQ(a.grass->mesh->shadowMesh->bounds().max.y, a.plain->mesh->bounds().max.y);
+  // Open at the bottom, where nobody looks; the sides still reach the foot (see above).
+  EXPECT_LE(a.plain->mesh->triangleCount(), 30u);
+  for (const eng::Vertex& vertex : a.plain->mesh->vertices) EXPECT_GE(vertex.normal.y, 0.0f);
+  EXPECT_LE(a.grass->mesh->triangleCount(), 36u);
 }
 
 TEST_F(BlockModelTest, StateMaterialsCarryThePalette) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/models/parts.h"
 #include "engine/render/resources/mesh_builder.h"
 
 namespace content::shapes {
@@ -69,7 +70,7 @@ std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const en
   for (float side : {1.0f, -1.0f}) {
     if (side < 0 && !twoSided) break;
     eng::Mesh part;
-    eng::MeshBuilder::AddPatch(part, 6, 2, [&](float u, float v) { return surface(u, v, side); });
+    eng::MeshBuilder::AddPatch(part, 5, 2, [&](float u, float v) { return surface(u, v, side); });
     part.RecalculateNormals();
     mesh->Append(part);
   }
@@ -78,7 +79,7 @@ std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const en
   return mesh;
 }
 
-std::shared_ptr<eng::Mesh> BevelBox(const eng::Vec3& size, float bevel, const eng::Color& color) {
+std::shared_ptr<eng::Mesh> BevelBlock(const eng::Vec3& size, float bevel, const eng::Color& color) {
   const eng::Vec3 half = size * 0.5f;
   const eng::Vec3 inset = half - eng::Vec3(bevel);
   auto mesh = std::make_shared<eng::Mesh>();
@@ -103,8 +104,14 @@ std::shared_ptr<eng::Mesh> BevelBox(const eng::Vec3& size, float bevel, const en
       }
     }
   }
+  // The bottom face and whatever touches it stay out; the sides reach down to the foot instead.
+  auto onBottom = [&](std::uint32_t v) { return v >= index(1, 0, 0, 0) && v <= index(1, 0, 1, 1); };
+  for (eng::Vertex& vertex : mesh->vertices) {
+    if (vertex.normal.y == 0 && vertex.position.y < 0) vertex.position.y = -half.y;
+  }
   // Front faces point away from the middle, since the box is convex and centred.
   auto triangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (onBottom(a) || onBottom(b) || onBottom(c)) return;
     const eng::Vec3& pa = mesh->vertices[a].position;
     const eng::Vec3& pb = mesh->vertices[b].position;
     const eng::Vec3& pc = mesh->vertices[c].position;
@@ -141,8 +148,19 @@ std::shared_ptr<eng::Mesh> BevelBox(const eng::Vec3& size, float bevel, const en
       }
     }
   }
-  mesh->shadowMesh = eng::MeshBuilder::Box(size);
-  mesh->name = "BevelBox";
+  // Drop the bottom face's corners, now unused, and close the gap they leave in the numbering.
+  const std::uint32_t firstBottom = index(1, 0, 0, 0);
+  mesh->vertices.erase(mesh->vertices.begin() + firstBottom, mesh->vertices.begin() + firstBottom + 4);
+  for (std::uint32_t& i : mesh->indices) {
+    if (i > firstBottom) i -= 4;
+  }
+  // Side by side on a flat board, the tops alone cast what the whole blocks would.
+  auto shadow = std::make_shared<eng::Mesh>();
+  shadow->Append(*eng::MeshBuilder::Plane({size.x, size.z}), At({0, half.y, 0}));
+  shadow->name = "BlockTop";
+  shadow->Changed();
+  mesh->shadowMesh = shadow;
+  mesh->name = "BevelBlock";
   mesh->Changed();
   return mesh;
 }
@@ -169,7 +187,7 @@ std::shared_ptr<eng::Mesh> Helix(float radius, float tube, float turns, float he
 
 void AddOutlineBand(eng::Mesh& mesh, const eng::Vec2& halfSize, float cornerRadius, float inner, float outer, float y,
                     int rows, const std::function<eng::Color(float across)>& colorAt) {
-  const std::vector<OutlinePoint> outline = RoundedOutline(halfSize, cornerRadius);
+  const std::vector<OutlinePoint> outline = RoundedOutline(halfSize, cornerRadius, 6);
   const int columns = static_cast<int>(outline.size());
   eng::MeshBuilder::AddPatch(mesh, columns, rows, [&](float u, float v) {
     const OutlinePoint& point =

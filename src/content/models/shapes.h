@@ -13,10 +13,10 @@ namespace content::shapes {
 std::shared_ptr<eng::Mesh> Frond(float length, float width, float arch, const eng::Color& base, const eng::Color& tip,
                                  bool twoSided = true);
 
-/// A box whose edges and corners are cut by flat bevels of `bevel`, shaded smooth across them so
-/// that they read as rounded: 44 triangles, under half a one-step rounded box, for things drawn
-/// by the hundred. Its shadow is drawn with a plain box.
-std::shared_ptr<eng::Mesh> BevelBox(const eng::Vec3& size, float bevel, const eng::Color& color = eng::Color(1));
+/// A block whose top and upright edges and corners are cut by flat bevels of `bevel`, shaded
+/// smooth across them so that they read as rounded, and open at the bottom, where it stands on
+/// something: 30 triangles, for things drawn by the hundred. Its shadow is drawn with its top alone.
+std::shared_ptr<eng::Mesh> BevelBlock(const eng::Vec3& size, float bevel, const eng::Color& color = eng::Color(1));
 
 /// A coiled wire of `turns` turns around the y axis, from y = 0 up to `height`.
 std::shared_ptr<eng::Mesh> Helix(float radius, float tube, float turns, float height, int segmentsPerTurn = 14,

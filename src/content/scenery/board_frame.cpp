@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/models/materials.h"
 #include "content/models/palette.h"
@@ -27,26 +28,40 @@ std::string Key(const char* what, const BoardLayout& layout) {
          std::to_string(layout.rows) + "@" + std::to_string(layout.step);
 }
 
-/// A sand box whose top and foot are at the given heights, centred on (x, z).
-void AddSand(eng::Mesh& mesh, float x, float z, float width, float depth, float top, float radius,
+/// A sand box whose top and foot are at the given heights, centred on (x, z); a plain box of its
+/// size goes into `shadow`, when given, to cast its shadow.
+void AddSand(eng::Mesh& mesh, eng::Mesh* shadow, float x, float z, float width, float depth, float top, float radius,
              const eng::Color& color) {
   const float height = top - kFoot;
-  mesh.Append(*MeshBuilder::RoundedBox({width, height, depth}, radius, 3, color), At({x, kFoot + height * 0.5f, z}));
+  const eng::Mat4 at = At({x, kFoot + height * 0.5f, z});
+  mesh.Append(*MeshBuilder::RoundedBox({width, height, depth}, radius, 2, color), at);
+  if (shadow) shadow->Append(*MeshBuilder::Box({width, height, depth}), at);
+}
+
+std::shared_ptr<eng::Mesh> Named(std::shared_ptr<eng::Mesh> mesh, std::string name) {
+  mesh->name = std::move(name);
+  mesh->Changed();
+  return mesh;
 }
 
 std::shared_ptr<eng::Mesh> FrameMesh(const BoardLayout& layout) {
   return Shared<eng::Mesh>(Key("board_frame", layout), [&] {
     auto mesh = std::make_shared<eng::Mesh>();
+    auto shadow = std::make_shared<eng::Mesh>();
     const float w = layout.width();
     const float d = layout.depth();
     const float top = layout.center.y - kRimDrop;
     const float bed = layout.center.y - 0.95f;
-    // A bed of dark soil, seen only through the gaps between blocks, so that they read as grooves.
-    AddSand(*mesh, 0, 0, w + 0.1f, d + 0.1f, bed, 0.05f, palette::kSoil);
+    // A bed of dark soil, seen only through the gaps between blocks, so that they read as grooves;
+    // it lies under them, so it casts no shadow.
+    mesh->Append(*MeshBuilder::Box({w + 0.1f, bed - kFoot, d + 0.1f}, palette::kSoil),
+                 At({0, (bed + kFoot) * 0.5f, 0}));
     for (float side : {-1.0f, 1.0f}) {
-      AddSand(*mesh, side * (w + kRimWidth) * 0.5f, 0, kRimWidth, d + 2 * kRimWidth, top, 0.3f, palette::kSand);
-      AddSand(*mesh, 0, side * (d + kRimWidth) * 0.5f, w + 0.02f, kRimWidth, top, 0.3f, palette::kSand);
+      AddSand(*mesh, shadow.get(), side * (w + kRimWidth) * 0.5f, 0, kRimWidth, d + 2 * kRimWidth, top, 0.3f,
+              palette::kSand);
+      AddSand(*mesh, shadow.get(), 0, side * (d + kRimWidth) * 0.5f, w + 0.02f, kRimWidth, top, 0.3f, palette::kSand);
     }
+    mesh->shadowMesh = Named(shadow, "BoardFrameShadow");
     mesh->name = "BoardFrame";
     return mesh;
   });
@@ -64,15 +79,15 @@ std::shared_ptr<eng::Mesh> FrameShoreMesh(const BoardLayout& layout) {
 
 /// A pedestal from the board's rim at `edge` out to past the launcher: its sand into `solid`,
 /// its shallows and foam into `shore`, whichever is given.
-void AddPedestal(eng::Mesh* solid, eng::Mesh* shore, const eng::Vec3& launcher, float edge) {
+void AddPedestal(eng::Mesh* solid, eng::Mesh* shadow, eng::Mesh* shore, const eng::Vec3& launcher, float edge) {
   const float direction = launcher.z < edge ? -1.0f : 1.0f;
   const float inner = edge - direction * kRimWidth * 0.5f;
   const float outer = launcher.z + direction * kPedestalReach;
   if (solid) {
-    AddSand(*solid, launcher.x, (inner + outer) * 0.5f, kPedestalWidth, std::abs(outer - inner), launcher.y, 0.35f,
-            palette::kSand);
+    AddSand(*solid, shadow, launcher.x, (inner + outer) * 0.5f, kPedestalWidth, std::abs(outer - inner), launcher.y,
+            0.35f, palette::kSand);
     // A low step where it meets the rim, so that it reads as built onto the board.
-    AddSand(*solid, launcher.x, inner + direction * 0.6f, kPedestalWidth + 0.8f, 1.2f, launcher.y - 0.75f, 0.3f,
+    AddSand(*solid, shadow, launcher.x, inner + direction * 0.6f, kPedestalWidth + 0.8f, 1.2f, launcher.y - 0.75f, 0.3f,
             palette::kSand);
   }
   if (shore) {
@@ -86,8 +101,11 @@ std::shared_ptr<eng::Mesh> PlatformMesh(const std::string& key, const char* name
                                         const eng::Vec3& player, const eng::Vec3& rival) {
   return Shared<eng::Mesh>(key, [&] {
     auto mesh = std::make_shared<eng::Mesh>();
-    AddPedestal(shore ? nullptr : mesh.get(), shore ? mesh.get() : nullptr, player, layout.nearEdge());
-    AddPedestal(shore ? nullptr : mesh.get(), shore ? mesh.get() : nullptr, rival, layout.farEdge());
+    auto shadow = shore ? nullptr : std::make_shared<eng::Mesh>();
+    eng::Mesh* solid = shore ? nullptr : mesh.get();
+    AddPedestal(solid, shadow.get(), shore ? mesh.get() : nullptr, player, layout.nearEdge());
+    AddPedestal(solid, shadow.get(), shore ? mesh.get() : nullptr, rival, layout.farEdge());
+    if (shadow) mesh->shadowMesh = Named(shadow, std::string(name) + "Shadow");
     mesh->name = name;
     return mesh;
   });

@@ -1,7 +1,9 @@
 #include "content/scenery/level_scenery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/models/buffs/bob.h"
 #include "content/models/materials.h"
@@ -17,27 +19,45 @@ namespace {
 using eng::Vec2;
 using eng::Vec3;
 
-/// Places props under one root. Islands, each of its own shape, are gathered into one mesh, and
-/// the shallows into another, so that each draws in one call; the first build of a theme in an
-/// engine gathers them, later ones reuse both.
+/// Islands and shallows beyond this distance across are seen only in wide windows.
+constexpr float kBesideTheBoard = 20;
+
+/// Islands, each of its own shape, gathered into one mesh with a coarser one for its shadow, and
+/// their shallows into another, so that each draws in one call.
+struct Gathered {
+  std::shared_ptr<eng::Mesh> islands;
+  std::shared_ptr<eng::Mesh> shallows;
+};
+
+/// Places props under one root. What stands beside the board and what lies further out are
+/// gathered apart, so that a portrait window, which sees only the first, draws nothing of the
+/// second; the first build of a theme in an engine gathers them, later ones reuse them.
 class Placer {
  public:
   Placer(eng::SceneObject& root, LevelTheme theme) : root_(root) {
     const std::string key = std::string("content.mesh.scenery.") + std::string(LevelThemeName(theme));
-    fresh_ = !eng::Engine::Current().resources().Contains(key + ".islands");
-    islands_ = Shared<eng::Mesh>(key + ".islands", [] { return std::make_shared<eng::Mesh>(); });
-    shore_ = Shared<eng::Mesh>(key + ".shallows", [] { return std::make_shared<eng::Mesh>(); });
+    fresh_ = !eng::Engine::Current().resources().Contains(key + ".near.islands");
+    for (const char* where : {"near", "far"}) {
+      auto islands = Shared<eng::Mesh>(key + "." + where + ".islands", [] { return std::make_shared<eng::Mesh>(); });
+      auto shallows = Shared<eng::Mesh>(key + "." + where + ".shallows", [] { return std::make_shared<eng::Mesh>(); });
+      if (fresh_) {
+        islands->shadowMesh = std::make_shared<eng::Mesh>();
+        islands->shadowMesh->name = "IslandsShadow";
+        islands->name = "Islands";
+        shallows->name = "Shallows";
+      }
+      groups_.push_back({islands, shallows});
+    }
   }
   /// Adds the gathered islands and shallows; call once, after the last prop.
   void Finish() {
-    if (fresh_) {
-      islands_->name = "Islands";
-      shore_->name = "Shallows";
+    for (const Gathered& group : groups_) {
+      if (!group.islands->vertices.empty()) AddPart(root_, "Islands", group.islands, materials::Toy());
+      if (group.shallows->vertices.empty()) continue;
+      auto& shore = AddPart(root_, "Shallows", group.shallows, FoamMaterial());
+      shore.castShadows = false;
+      shore.receiveShadows = false;
     }
-    AddPart(root_, "Islands", islands_, materials::Toy());
-    auto& shore = AddPart(root_, "Shallows", shore_, FoamMaterial());
-    shore.castShadows = false;
-    shore.receiveShadows = false;
   }
 
   /// A prop standing at (x, height, z), turned by `yaw`.
@@ -50,8 +70,12 @@ class Placer {
 
   /// An island whose top is `height` above the sea, with shallows around it.
   void Island(const Vec2& at, const Vec2& halfSize, float height, float yaw = 0, unsigned seed = 1) {
-    if (fresh_)
-      islands_->Append(*props::Island(halfSize, height, seed), At({at.x, kSeaLevel, at.y}, eng::Euler(0, yaw, 0)));
+    if (fresh_) {
+      const eng::Mat4 place = At({at.x, kSeaLevel, at.y}, eng::Euler(0, yaw, 0));
+      eng::Mesh& islands = *GroupAt(at).islands;
+      islands.Append(*props::Island(halfSize, height, seed), place);
+      islands.shadowMesh->Append(*props::Island(halfSize, height, seed, 2), place);
+    }
     Shore(at, halfSize, yaw);
   }
 
@@ -74,13 +98,14 @@ class Placer {
 
   /// Shallows and foam alone, around something placed apart.
   void Shore(const Vec2& at, const Vec2& halfSize, float yaw, float width = 2.2f) {
-    if (fresh_) AddShoreline(*shore_, at, halfSize, std::min(halfSize.x, halfSize.y), width, yaw);
+    if (fresh_) AddShoreline(*GroupAt(at).shallows, at, halfSize, std::min(halfSize.x, halfSize.y), width, yaw);
   }
 
  private:
+  const Gathered& GroupAt(const Vec2& at) const { return groups_[std::abs(at.x) > kBesideTheBoard ? 1 : 0]; }
+
   eng::SceneObject& root_;
-  std::shared_ptr<eng::Mesh> islands_;
-  std::shared_ptr<eng::Mesh> shore_;
+  std::vector<Gathered> groups_;
   bool fresh_ = false;
 };
 

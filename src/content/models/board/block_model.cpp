@@ -15,7 +15,7 @@ constexpr float kBevel = 0.1f;
 
 std::shared_ptr<eng::Mesh> PlainMesh() {
   return Shared<eng::Mesh>("content.mesh.block", [] {
-    auto mesh = shapes::BevelBox(kBlockSize, kBevel);
+    auto mesh = shapes::BevelBlock(kBlockSize, kBevel);
     mesh->name = "Block";
     return mesh;
   });
@@ -48,8 +48,8 @@ std::shared_ptr<eng::Mesh> GrassMesh() {
     auto body = PlainMesh();
     mesh->Append(*body);
     const float top = kBlockHeight * 0.5f;
+    // One tuft, off the middle; each block is turned a quarter at random, so they do not line up.
     AddTuft(*mesh, {-0.2f, top, 0.17f}, 1.0f);
-    AddTuft(*mesh, {0.22f, top, -0.16f}, 0.8f);
     mesh->shadowMesh = body->shadowMesh;
     mesh->name = "GrassBlock";
     return mesh;

@@ -24,15 +24,25 @@ constexpr float kHandRadius = 0.14f;
 constexpr float kScale = 1.2f;
 const eng::Color kShortsShade{0.72f, 0.72f, 0.72f, 1};
 
+/// A few boxes and balls in the place of a part, for its shadow, which shows no detail.
+std::shared_ptr<eng::Mesh> ShadowOf(std::shared_ptr<eng::Mesh> mesh, const char* name) {
+  mesh->name = name;
+  mesh->Changed();
+  return mesh;
+}
+
 std::shared_ptr<eng::Mesh> LegsMesh() {
   return Shared<eng::Mesh>("content.mesh.figure.legs", [] {
     auto mesh = std::make_shared<eng::Mesh>();
-    auto leg = MeshBuilder::RoundedBox({0.22f, kHip + 0.04f, 0.26f}, 0.08f, 2, palette::kTrousers);
-    auto shoe = MeshBuilder::RoundedBox({0.25f, 0.12f, 0.34f}, 0.05f, 2, palette::kInk);
+    auto leg = MeshBuilder::RoundedBox({0.22f, kHip + 0.04f, 0.26f}, 0.08f, 1, palette::kTrousers);
+    auto shoe = MeshBuilder::RoundedBox({0.25f, 0.12f, 0.34f}, 0.05f, 1, palette::kInk);
+    auto shadow = std::make_shared<eng::Mesh>();
     for (float side : {-1.0f, 1.0f}) {
       mesh->Append(*leg, At({side * 0.15f, (kHip + 0.04f) * 0.5f, 0}));
       mesh->Append(*shoe, At({side * 0.15f, 0.06f, 0.04f}));
+      shadow->Append(*MeshBuilder::Box({0.24f, kHip + 0.04f, 0.3f}), At({side * 0.15f, (kHip + 0.04f) * 0.5f, 0.02f}));
     }
+    mesh->shadowMesh = ShadowOf(shadow, "FigureLegsShadow");
     mesh->name = "FigureLegs";
     return mesh;
   });
@@ -43,10 +53,13 @@ std::shared_ptr<eng::Mesh> LegsMesh() {
 std::shared_ptr<eng::Mesh> TorsoMesh() {
   return Shared<eng::Mesh>("content.mesh.figure.torso", [] {
     auto mesh = std::make_shared<eng::Mesh>();
-    mesh->Append(*MeshBuilder::RoundedBox({0.74f, 0.54f, 0.52f}, 0.17f, 3), At({0, 0.5f, 0}));
-    mesh->Append(*MeshBuilder::RoundedBox({0.72f, 0.3f, 0.5f}, 0.12f, 3), At({0, 0.15f, 0}), kShortsShade);
-    auto shoulder = MeshBuilder::Sphere(0.15f, 12, 8);
+    mesh->Append(*MeshBuilder::RoundedBox({0.74f, 0.54f, 0.52f}, 0.17f, 2), At({0, 0.5f, 0}));
+    mesh->Append(*MeshBuilder::RoundedBox({0.72f, 0.3f, 0.5f}, 0.12f, 2), At({0, 0.15f, 0}), kShortsShade);
+    auto shoulder = MeshBuilder::Sphere(0.15f, 10, 6);
     for (float side : {-1.0f, 1.0f}) mesh->Append(*shoulder, At({side * 0.37f, 0.62f, 0}));
+    auto shadow = std::make_shared<eng::Mesh>();
+    shadow->Append(*MeshBuilder::Box({0.8f, 0.76f, 0.48f}), At({0, 0.38f, 0}));
+    mesh->shadowMesh = ShadowOf(shadow, "FigureTorsoShadow");
     mesh->name = "FigureTorso";
     return mesh;
   });
@@ -57,13 +70,16 @@ std::shared_ptr<eng::Mesh> HeadMesh() {
   return Shared<eng::Mesh>("content.mesh.figure.head", [] {
     auto mesh = std::make_shared<eng::Mesh>();
     const Vec3 center(0, kHeadCenter, 0);
-    mesh->Append(*MeshBuilder::Sphere(kHeadRadius, 18, 12, palette::kSkin), At(center));
-    auto eye = MeshBuilder::Sphere(0.065f, 10, 8, palette::kInk);
-    auto cheek = MeshBuilder::Sphere(0.07f, 10, 6, palette::kBlush);
+    mesh->Append(*MeshBuilder::Sphere(kHeadRadius, 14, 10, palette::kSkin), At(center));
+    auto eye = MeshBuilder::Sphere(0.065f, 8, 5, palette::kInk);
+    auto cheek = MeshBuilder::Sphere(0.07f, 8, 4, palette::kBlush);
     for (float side : {-1.0f, 1.0f}) {
       mesh->Append(*eye, At(center + Vec3(side * 0.125f, -0.03f, 0.3f), {1, 0, 0, 0}, {1, 1.3f, 0.6f}));
       mesh->Append(*cheek, At(center + Vec3(side * 0.2f, -0.14f, 0.25f), {1, 0, 0, 0}, {1, 0.65f, 0.5f}));
     }
+    auto shadow = std::make_shared<eng::Mesh>();
+    shadow->Append(*MeshBuilder::Sphere(kHeadRadius + 0.02f, 8, 5), At(center));
+    mesh->shadowMesh = ShadowOf(shadow, "FigureHeadShadow");
     mesh->name = "FigureHead";
     return mesh;
   });
@@ -76,7 +92,7 @@ std::shared_ptr<eng::Mesh> CapMesh() {
     const float radius = kHeadRadius + 0.025f;
     const float rim = kHeadCenter + 0.09f;
     eng::Mesh dome;
-    MeshBuilder::AddPatch(dome, 18, 6, [&](float u, float v) {
+    MeshBuilder::AddPatch(dome, 14, 4, [&](float u, float v) {
       float around = u * 2 * eng::kPi;
       float up = v * eng::kPi * 0.5f;
       Vec3 normal(std::cos(around) * std::cos(up), std::sin(up), std::sin(around) * std::cos(up));
@@ -85,17 +101,24 @@ std::shared_ptr<eng::Mesh> CapMesh() {
     });
     mesh->Append(dome);
     // The peak tips up a little, so that the face shows from above.
-    mesh->Append(*MeshBuilder::Cylinder(0.26f, 0.05f, 16),
-                 At({0, rim + 0.02f, 0.25f}, eng::Euler(-12, 0, 0), {1.05f, 1, 0.85f}));
-    mesh->Append(*MeshBuilder::Sphere(0.06f, 8, 6), At({0, rim + radius * 0.92f, 0}));
+    const eng::Mat4 peak = At({0, rim + 0.02f, 0.25f}, eng::Euler(-12, 0, 0), {1.05f, 1, 0.85f});
+    mesh->Append(*MeshBuilder::Cylinder(0.26f, 0.05f, 12), peak);
+    mesh->Append(*MeshBuilder::Sphere(0.06f, 6, 4), At({0, rim + radius * 0.92f, 0}));
+    // The head's shadow holds the dome; only the peak reaches past it.
+    auto shadow = std::make_shared<eng::Mesh>();
+    shadow->Append(*MeshBuilder::Box({0.52f, 0.05f, 0.52f}), peak);
+    mesh->shadowMesh = ShadowOf(shadow, "FigureCapShadow");
     mesh->name = "FigureCap";
     return mesh;
   });
 }
 
 std::shared_ptr<eng::Mesh> HandMesh() {
-  return Shared<eng::Mesh>("content.mesh.figure.hand",
-                           [] { return MeshBuilder::Sphere(kHandRadius, 12, 8, palette::kSkin); });
+  return Shared<eng::Mesh>("content.mesh.figure.hand", [] {
+    auto mesh = MeshBuilder::Sphere(kHandRadius, 8, 6, palette::kSkin);
+    mesh->shadowMesh = ShadowOf(MeshBuilder::Sphere(kHandRadius, 6, 3), "FigureHandShadow");
+    return mesh;
+  });
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ float RingHeight(int ring, float height) { return ring < 2 ? kProfile[ring].heig
 
 }  // namespace
 
-std::shared_ptr<eng::Mesh> Island(const Vec2& halfSize, float height, unsigned seed) {
+std::shared_ptr<eng::Mesh> Island(const Vec2& halfSize, float height, unsigned seed, int perCorner) {
   const std::string key = "content.mesh.island." + std::to_string(halfSize.x) + "x" + std::to_string(halfSize.y) + "." +
-                          std::to_string(height) + "." + std::to_string(seed);
+                          std::to_string(height) + "." + std::to_string(seed) + "/" + std::to_string(perCorner);
   return Shared<eng::Mesh>(key, [&] {
     const float corner = std::min(halfSize.x, halfSize.y);
-    const std::vector<shapes::OutlinePoint> outline = shapes::RoundedOutline(halfSize, corner, 10);
+    const std::vector<shapes::OutlinePoint> outline = shapes::RoundedOutline(halfSize, corner, perCorner);
     const int columns = static_cast<int>(outline.size());
     auto mesh = std::make_shared<eng::Mesh>();
     eng::MeshBuilder::AddPatch(*mesh, columns, kRings - 1, [&](float u, float v) {

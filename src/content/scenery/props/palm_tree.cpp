@@ -22,7 +22,7 @@ struct PalmShape {
 };
 
 constexpr PalmShape kShapes[] = {{3.6f, 0.9f, 0}, {4.4f, 0.6f, 20}, {3.3f, 1.3f, 40}};
-constexpr int kTrunkSegments = 7;
+constexpr int kTrunkSegments = 5;
 constexpr int kTrunkSides = 6;
 constexpr int kFronds = 7;
 
@@ -39,6 +39,9 @@ void AddTrunk(eng::Mesh& mesh, const PalmShape& shape, int segments) {
     // Each ring flares at its foot, so the trunk reads as stacked husks.
     auto ring = eng::MeshBuilder::Frustum(bottom, bottom * 0.78f, glm::length(to - from) * 1.04f, kTrunkSides,
                                           i % 2 ? palette::kWood : palette::kWoodDark);
+    // Only the side shows: each cap lies inside the next ring, under the sand or under the crown.
+    ring->indices.resize(static_cast<std::size_t>(kTrunkSides) * 6);
+    ring->Changed();
     const eng::Quat along = glm::rotation(Vec3(0, 1, 0), glm::normalize(to - from));
     mesh.Append(*ring, At((from + to) * 0.5f, along));
   }
@@ -56,7 +59,7 @@ void AddFronds(eng::Mesh& mesh, const PalmShape& shape, bool twoSided) {
 
 void AddNuts(eng::Mesh& mesh, const PalmShape& shape) {
   const Vec3 top = Spine(shape, 1);
-  auto nut = eng::MeshBuilder::Sphere(0.13f, 7, 5, palette::kWoodDark);
+  auto nut = eng::MeshBuilder::Sphere(0.13f, 6, 4, palette::kWoodDark);
   for (int i = 0; i < 3; ++i) {
     const float angle = static_cast<float>(i) * 2.1f;
     mesh.Append(*nut, At(top + Vec3(std::cos(angle) * 0.16f, -0.12f, std::sin(angle) * 0.16f)));

@@ -18,8 +18,9 @@ std::shared_ptr<eng::Mesh> PalmTree(int variant);
 
 /// A sand mound with a wet rim at the waterline, rising `height` above it; its waterline follows a
 /// rounded rectangle of `halfSize` (x, z) whose corners are as round as they can be (a disc when
-/// both halves match, a long sandbar otherwise). `seed` gives the shore its small wobble.
-std::shared_ptr<eng::Mesh> Island(const eng::Vec2& halfSize, float height, unsigned seed);
+/// both halves match, a long sandbar otherwise). `seed` gives the shore its small wobble;
+/// `perCorner` steps round each quarter of the waterline.
+std::shared_ptr<eng::Mesh> Island(const eng::Vec2& halfSize, float height, unsigned seed, int perCorner = 6);
 
 /// Two to four faceted stones huddled together, about 2.5 across and 1.6 above the water.
 std::shared_ptr<eng::Mesh> RockCluster(int variant);
