@@ -32,7 +32,7 @@ struct Environment {
 struct QualityLevel {
   std::string name;
   /// Side of the shadow map in texels; 0 draws no shadows.
-  int shadowMapSize = 2048;
+  int shadowMapSize = 1024;
   /// Shadow filter taps: 1 (hard), 4 or 9 (softest).
   int shadowTaps = 9;
   /// Shadows reach this far from the camera.
