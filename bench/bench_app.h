@@ -81,6 +81,14 @@ inline double Quantile(std::vector<double> values, double share) {
   return values[std::min(at, values.size() - 1)];
 }
 
+/// Processor time of the whole process so far, in every thread: the graphics driver's too.
+inline double ProcessorMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 inline double PeakMemoryMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

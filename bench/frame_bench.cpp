@@ -21,7 +21,7 @@ double Milliseconds(Clock::duration elapsed) { return std::chrono::duration<doub
 
 /// Frames of a match in which the rival plays, each drawn and waited for, at a quality level
 /// (2, the highest, is the shipped one); the counters give the median and the 99th percentile
-/// of the frames and what the last one drew.
+/// of the frames, the processor time a frame took in all threads, and what the last one drew.
 void DrawnMatchFrame(benchmark::State& state) {
   bench::BootedApp app(true);
   auto& display = app.engine().Get<eng::Display>();
@@ -31,6 +31,7 @@ void DrawnMatchFrame(benchmark::State& state) {
   app.StartMatch();
   app.engine().RunFrames(60);  // the match's first second: the board is built and the rival aims
   std::vector<double> frames;
+  const double processorBefore = bench::ProcessorMilliseconds();
   for (auto _ : state) {
     auto start = Clock::now();
     app.engine().Frame();
@@ -39,6 +40,8 @@ void DrawnMatchFrame(benchmark::State& state) {
     frames.push_back(ms);
     state.SetIterationTime(ms / 1000);
   }
+  state.counters["all_threads_ms"] =
+      (bench::ProcessorMilliseconds() - processorBefore) / static_cast<double>(frames.size());
   state.counters["median_ms"] = bench::Quantile(frames, 0.5);
   state.counters["p99_ms"] = bench::Quantile(frames, 0.99);
   state.counters["draws"] = renderer.stats().drawCalls + renderer.stats().shadowDrawCalls;

@@ -58,6 +58,10 @@ struct PipelineSettings {
   bool shadows = true;
   /// Cameras that leave it to the pipeline keep a copy of their opaque picture.
   bool colorTexture = false;
+  /// A camera's surfaces are handed to the graphics driver each time about this many triangles
+  /// have been recorded, so that a driver that rasterises on threads of its own starts on them
+  /// while the rest is still being recorded; 0 hands them over only at the end of the frame.
+  int submitEveryTriangles = 12000;
 };
 
 /// What the last frame cost.
@@ -67,6 +71,8 @@ struct RenderStats {
   int instances = 0;
   long long triangles = 0;
   int cameras = 0;
+  /// Times surfaces were handed to the driver during a pass (see `submitEveryTriangles`).
+  int submissions = 0;
 };
 
 }  // namespace eng

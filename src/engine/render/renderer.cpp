@@ -584,6 +584,7 @@ void Renderer::RenderCamera(Camera& camera) {
 
   g.program = nullptr;
   g.material = nullptr;
+  long long unsubmitted = 0;
   auto surfaces = [&](const std::vector<Batch>& batches) {
     for (const Batch& batch : batches) {
       gl::Program& program = g.shaders.Surface(FeaturesFor(batch, pass, environment));
@@ -599,6 +600,12 @@ void Renderer::RenderCamera(Camera& camera) {
         g.material = batch.material;
       }
       draw(batch);
+      unsubmitted += static_cast<long long>(batch.mesh->triangleCount()) * batch.count;
+      if (pipeline.submitEveryTriangles > 0 && unsubmitted >= pipeline.submitEveryTriangles) {
+        glFlush();
+        unsubmitted = 0;
+        ++stats_.submissions;
+      }
     }
   };
   surfaces(g.opaque);

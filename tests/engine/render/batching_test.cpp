@@ -39,6 +39,18 @@ TEST_F(Batching, InstancingDrawsABoardInAFewCalls) {
   EXPECT_GT(instanced.triangles, 504 * 12);
 }
 
+TEST_F(Batching, HandingSurfacesOverDuringAPassLeavesThePictureAsItWas) {
+  BuildBoard(18, 28);
+  renderer_->SetQualityLevel(2);
+  renderer_->pipeline.submitEveryTriangles = 0;
+  const auto whole = DrawAndRead();
+  EXPECT_EQ(renderer_->stats().submissions, 0);
+  renderer_->pipeline.submitEveryTriangles = 1000;
+  const auto handedOver = DrawAndRead();
+  EXPECT_EQ(renderer_->stats().submissions, 2) << "after each material's run of blocks, both over 1000 triangles";
+  EXPECT_TRUE(whole == handedOver);
+}
+
 TEST_F(Batching, FrustumCullingSkipsWhatIsBehindTheCamera) {
   BuildBoard(4, 4);
   renderer_->pipeline.shadows = false;
