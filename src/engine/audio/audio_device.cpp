@@ -5,7 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
@@ -101,9 +105,13 @@ unsigned AudioDevice::BufferFor(const AudioClip& clip) {
   ALuint id = 0;
   alGenBuffers(1, &id);
   if (alGetError() != AL_NO_ERROR) return 0;
-  const auto& samples = clip.samples();
-  alBufferData(id, clip.channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(float)), clip.sampleRate());
+  // Sixteen bits a sample are all that anyone hears, and half the device's memory.
+  std::vector<std::int16_t> samples(clip.samples().size());
+  std::ranges::transform(clip.samples(), samples.begin(), [](float sample) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+  });
+  alBufferData(id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.sampleRate());
   if (alGetError() != AL_NO_ERROR) {
     Log::Warning("audio: clip '{}' could not be given to the sound device; it plays silently", clip.name);
     alDeleteBuffers(1, &id);

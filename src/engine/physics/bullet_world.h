@@ -108,7 +108,16 @@ struct Physics::World {
     dynamics.getPairCache()->setOverlapFilterCallback(&filter);
   }
 
-  btDefaultCollisionConfiguration configuration;
+  /// Bullet keeps pools of 4 096 contacts and pairs by default, some 4 MiB; a few balls over a
+  /// board touch a few dozen things at once, and past the pools it allocates as needed.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
