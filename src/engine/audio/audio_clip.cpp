@@ -1,17 +1,28 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace eng {
+namespace {
 
-AudioClip::AudioClip(std::string clipName, std::vector<float> interleaved, int channels, int sampleRate)
-    : samples_(std::move(interleaved)), channels_(channels), sampleRate_(sampleRate) {
+constexpr float kFullScale = 32768.0f;
+
+std::vector<std::int16_t> ToPcm(const std::vector<float>& samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  std::ranges::transform(samples, pcm.begin(), [](float sample) {
+    return static_cast<std::int16_t>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L));
+  });
+  return pcm;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string clipName, const std::vector<float>& interleaved, int channels, int sampleRate)
+    : pcm_(ToPcm(interleaved)), channels_(channels), sampleRate_(sampleRate) {
   name = std::move(clipName);
-  if (channels != 1 && channels != 2) throw std::invalid_argument("audio clip '" + name + "': channels must be 1 or 2");
-  if (sampleRate <= 0) throw std::invalid_argument("audio clip '" + name + "': the sample rate must be positive");
-  if (samples_.size() % static_cast<std::size_t>(channels) != 0) {
-    throw std::invalid_argument("audio clip '" + name + "': the samples do not fill whole frames");
-  }
+  Check();
 }
 
 AudioClip::AudioClip(std::string clipName, const Wave& wave)
@@ -19,9 +30,26 @@ AudioClip::AudioClip(std::string clipName, const Wave& wave)
 
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, std::span<const std::int16_t> interleaved,
                                                 int channels, int sampleRate) {
-  std::vector<float> samples(interleaved.size());
-  for (std::size_t i = 0; i < interleaved.size(); ++i) samples[i] = static_cast<float>(interleaved[i]) / 32768.0f;
-  return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
+  auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<float>{}, channels, sampleRate);
+  clip->pcm_.assign(interleaved.begin(), interleaved.end());
+  clip->Check();
+  return clip;
+}
+
+void AudioClip::Check() const {
+  if (channels_ != 1 && channels_ != 2)
+    throw std::invalid_argument("audio clip '" + name + "': channels must be 1 or 2");
+  if (sampleRate_ <= 0) throw std::invalid_argument("audio clip '" + name + "': the sample rate must be positive");
+  if (pcm_.size() % static_cast<std::size_t>(channels_) != 0) {
+    throw std::invalid_argument("audio clip '" + name + "': the samples do not fill whole frames");
+  }
+}
+
+std::vector<float> AudioClip::samples() const {
+  std::vector<float> samples(pcm_.size());
+  std::ranges::transform(pcm_, samples.begin(),
+                         [](std::int16_t sample) { return static_cast<float>(sample) / kFullScale; });
+  return samples;
 }
 
 }  // namespace eng

@@ -5,11 +5,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <stdexcept>
-#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
@@ -105,13 +101,9 @@ unsigned AudioDevice::BufferFor(const AudioClip& clip) {
   ALuint id = 0;
   alGenBuffers(1, &id);
   if (alGetError() != AL_NO_ERROR) return 0;
-  // Sixteen bits a sample are all that anyone hears, and half the device's memory.
-  std::vector<std::int16_t> samples(clip.samples().size());
-  std::ranges::transform(clip.samples(), samples.begin(), [](float sample) {
-    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-  });
-  alBufferData(id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-               static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip.sampleRate());
+  const auto pcm = clip.pcm();
+  alBufferData(id, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+               static_cast<ALsizei>(pcm.size_bytes()), clip.sampleRate());
   if (alGetError() != AL_NO_ERROR) {
     Log::Warning("audio: clip '{}' could not be given to the sound device; it plays silently", clip.name);
     alDeleteBuffers(1, &id);

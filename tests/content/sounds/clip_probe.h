@@ -34,9 +34,11 @@ inline float LargestStep(std::span<const float> samples) {
 }
 
 /// The samples from `from` to `to` seconds of a 48 kHz mono clip.
-inline std::span<const float> Between(const eng::AudioClip& clip, double from, double to) {
+inline std::vector<float> Between(const eng::AudioClip& clip, double from, double to) {
   auto at = [&](double seconds) { return std::min(clip.frames(), std::size_t(seconds * clip.sampleRate())); };
-  return std::span<const float>(clip.samples()).subspan(at(from), at(to) - at(from));
+  const std::vector<float> samples = clip.samples();
+  return {samples.begin() + static_cast<std::ptrdiff_t>(at(from)),
+          samples.begin() + static_cast<std::ptrdiff_t>(at(to))};
 }
 
 /// A pitch read off how often the wave crosses zero: good enough for a clean tone.
