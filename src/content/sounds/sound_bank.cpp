@@ -49,14 +49,22 @@ constexpr auto kNames = [] {
   return names;
 }();
 
-/// A recipe's wave is the same in every run, so the process makes each one once; every run
-/// still gets clips of its own. Made waves are never removed, so a reference stays good.
-const eng::Wave& MadeWave(const Recipe& recipe) {
+struct MadeSound {
+  eng::AudioClip::Pcm pcm;
+  int sampleRate;
+};
+
+/// A recipe's wave is the same in every run, so the process makes each one once, in the clips'
+/// 16 bits; every run still gets clips of its own, which share the samples.
+MadeSound Made(const Recipe& recipe) {
   static std::mutex guard;
-  static std::map<std::string_view, eng::Wave> made;
+  static std::map<std::string_view, MadeSound> made;
   std::lock_guard lock(guard);
   auto found = made.find(recipe.name);
-  if (found == made.end()) found = made.emplace(recipe.name, recipe.make()).first;
+  if (found == made.end()) {
+    const eng::Wave wave = recipe.make();
+    found = made.emplace(recipe.name, MadeSound{eng::AudioClip::Encode(wave.samples), wave.sampleRate}).first;
+  }
   return found->second;
 }
 
@@ -66,7 +74,8 @@ std::shared_ptr<eng::AudioClip> SoundBank::Get(std::string_view name) {
   if (auto found = made_.find(name); found != made_.end()) return found->second;
   auto recipe = std::find_if(kRecipes.begin(), kRecipes.end(), [&](const Recipe& r) { return r.name == name; });
   if (recipe == kRecipes.end()) throw std::out_of_range("no sound named '" + std::string(name) + "'");
-  auto clip = std::make_shared<eng::AudioClip>(std::string(name), MadeWave(*recipe));
+  const MadeSound sound = Made(*recipe);
+  auto clip = eng::AudioClip::Sharing(std::string(name), sound.pcm, 1, sound.sampleRate);
   made_.emplace(std::string(name), clip);
   return clip;
 }

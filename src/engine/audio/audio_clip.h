@@ -22,24 +22,29 @@ class AudioClip : public DataAsset {
   AudioClip(std::string name, const std::vector<float>& interleaved, int channels, int sampleRate);
   /// A mono clip of a made wave.
   AudioClip(std::string name, const Wave& wave);
+  /// Sixteen-bit samples, full scale at 32 768.
+  using Pcm = std::shared_ptr<const std::vector<std::int16_t>>;
+  static Pcm Encode(std::span<const float> samples);
   /// Sixteen-bit samples, kept as they are.
   static std::shared_ptr<AudioClip> FromInt16(std::string name, std::span<const std::int16_t> interleaved, int channels,
                                               int sampleRate);
+  /// A clip of samples that other clips may share, such as those made once for every run.
+  static std::shared_ptr<AudioClip> Sharing(std::string name, Pcm pcm, int channels, int sampleRate);
 
   int channels() const { return channels_; }
   int sampleRate() const { return sampleRate_; }
-  std::size_t frames() const { return pcm_.size() / static_cast<std::size_t>(channels_); }
+  std::size_t frames() const { return pcm_->size() / static_cast<std::size_t>(channels_); }
   /// Seconds at the normal pitch.
   float length() const { return static_cast<float>(frames()) / static_cast<float>(sampleRate_); }
   /// The samples as kept, full scale at 32 768.
-  std::span<const std::int16_t> pcm() const { return pcm_; }
+  std::span<const std::int16_t> pcm() const { return *pcm_; }
   /// The samples scaled so that full scale is 1.
   std::vector<float> samples() const;
 
  private:
   void Check() const;
 
-  std::vector<std::int16_t> pcm_;
+  Pcm pcm_;
   int channels_;
   int sampleRate_;
 };
