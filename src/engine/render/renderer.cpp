@@ -99,6 +99,7 @@ struct Renderer::Gpu {
   unsigned shadowTexture = 0;
   int shadowSize = 0;
   int windowSamples = 0;
+  int windowDepthBits = 0;
   std::shared_ptr<RenderTarget> scene;
   std::vector<std::unique_ptr<Mesh>> scratch;
   std::shared_ptr<Texture> white = Texture::Solid(colors::kWhite);
@@ -118,6 +119,7 @@ struct Renderer::Gpu {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_SAMPLES, &windowSamples);
+    glGetIntegerv(GL_DEPTH_BITS, &windowDepthBits);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   }
   ~Gpu() {
@@ -139,7 +141,7 @@ struct Renderer::Gpu {
     ReleaseShadowMap();
     glGenTextures(1, &shadowTexture);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     // Linear filtering of a comparison gives each tap a 2x2 blend for free.
@@ -559,7 +561,7 @@ void Renderer::RenderCamera(Camera& camera) {
   const bool keepColor = camera.requiresColorTexture == CameraTextureOption::On ||
                          (camera.requiresColorTexture == CameraTextureOption::UsePipeline && pipeline.colorTexture);
   const bool offscreen = toScreen && (camera.postProcessing || smooth || scale != 1.0f || camera.requiresDepthTexture ||
-                                      keepColor || samples != g.windowSamples);
+                                      keepColor || samples != g.windowSamples || g.windowDepthBits == 0);
   RenderTarget* target = camera.targetTexture.get();
   const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(camera.pixelWidth()) * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(camera.pixelHeight()) * scale)));
