@@ -88,6 +88,7 @@ std::vector<ui::RaycastHit> Ui::Raycast(Vec2 screen) const {
 void Ui::BuildMesh() {
   mesh_.Clear();
   ui::FontLibrary* library = &fonts();
+  library->BeginFrame();
   for (ui::Canvas* canvas : DrawOrder()) {
     ui::WalkCanvas(*canvas, [&](const ui::WalkStep& step) {
       if (step.groups.alpha <= 0) return;

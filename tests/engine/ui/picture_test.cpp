@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/resources/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -53,7 +55,7 @@ TEST_F(Pictures, SpriteCoordinatesStartAtTheBottomLeft) {
 }
 
 TEST(GlyphAtlas, StoresGlyphsUpright) {
-  eng::ui::GlyphAtlas atlas(16);
+  eng::ui::GlyphAtlas atlas(16, 16);
   const std::uint8_t rows[] = {255, 0};  // top row first, as rasterisers give them
   auto uv = atlas.Add(1, 2, 1, rows);
   ASSERT_TRUE(uv);
@@ -62,6 +64,22 @@ TEST(GlyphAtlas, StoresGlyphsUpright) {
   EXPECT_EQ(static_cast<int>(uv->max.y * 16), bottom + 2);
   EXPECT_EQ(atlas.texture()->GetPixel(x, bottom).a, 0);
   EXPECT_EQ(atlas.texture()->GetPixel(x, bottom + 1).a, 1);
+}
+
+TEST(GlyphAtlas, AFullAtlasSaysSoAndStartsOverWhenCleared) {
+  eng::ui::GlyphAtlas atlas(16, 8);
+  const std::vector<std::uint8_t> glyph(7 * 7, 255);
+  EXPECT_TRUE(atlas.Add(7, 7, 7, glyph.data()));
+  EXPECT_TRUE(atlas.Add(7, 7, 7, glyph.data()));
+  EXPECT_FALSE(atlas.full());
+  EXPECT_FALSE(atlas.Add(7, 7, 7, glyph.data())) << "two glyphs and their gaps fill 16 x 8";
+  EXPECT_TRUE(atlas.full());
+  atlas.Clear();
+  EXPECT_FALSE(atlas.full());
+  EXPECT_EQ(atlas.texture()->GetPixel(3, 3).a, 0) << "the old glyphs are gone";
+  auto again = atlas.Add(7, 7, 7, glyph.data());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->min, eng::Vec2(0, 0));
 }
 
 TEST_F(Pictures, GlyphsStandUpright) {

@@ -71,6 +71,9 @@ class FontLibrary::Face {
     return it->second ? &*it->second : nullptr;
   }
 
+  /// Forgets the glyphs drawn so far, when the atlas starts over.
+  void ForgetImages() { images_.clear(); }
+
   char32_t CodeOfGlyphNamed(std::string_view name) {
     std::string terminated(name);
     FT_UInt index = FT_Get_Name_Index(face_, terminated.c_str());
@@ -99,11 +102,7 @@ class FontLibrary::Face {
     DistanceField field = MakeDistanceField(bitmap.buffer, static_cast<int>(bitmap.width),
                                             static_cast<int>(bitmap.rows), bitmap.pitch, spread);
     auto uv = atlas.Add(field.width, field.height, field.width, field.values.data());
-    if (!uv) {
-      if (!warnedFull_) Log::Warning("the interface's glyph atlas is full; new glyphs are not drawn");
-      warnedFull_ = true;
-      return std::nullopt;
-    }
+    if (!uv) return std::nullopt;
     float perPixel = 1.0f / static_cast<float>(pixels);
     GlyphImage image;
     image.bounds.min = Vec2(static_cast<float>(slot->bitmap_left - spread),
@@ -122,7 +121,6 @@ class FontLibrary::Face {
   FontMetrics metrics_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, std::optional<GlyphImage>> images_;
-  bool warnedFull_ = false;
 };
 
 FontLibrary::FontLibrary(std::filesystem::path directory)
@@ -142,6 +140,16 @@ FontLibrary::Face* FontLibrary::FaceOf(Typeface face) {
     }
   }
   return faces_[slot].get();
+}
+
+void FontLibrary::BeginFrame() {
+  if (!atlas_->full()) return;
+  if (!warnedFull_) Log::Warning("the interface's glyph atlas filled up; it starts over, and glyphs are drawn anew");
+  warnedFull_ = true;
+  atlas_->Clear();
+  for (auto& face : faces_) {
+    if (face) face->ForgetImages();
+  }
 }
 
 bool FontLibrary::Available(Typeface face) { return FaceOf(face) != nullptr; }

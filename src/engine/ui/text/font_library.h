@@ -49,13 +49,17 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  /// Call before a frame's text is drawn: when the atlas filled up in the last frame, it starts
+  /// over, so that the glyphs it had no room for show from this frame on.
+  void BeginFrame();
   /// Whether the typeface's file could be read.
   bool Available(Typeface face);
   bool HasGlyph(Typeface face, char32_t code);
   /// The pen's advance in ems (kerning is not applied: the text font carries no kern table).
   float Advance(Typeface face, char32_t code);
   FontMetrics Metrics(Typeface face);
-  /// The glyph as drawn at `pixelsPerEm`; null for blanks, missing glyphs or a full atlas.
+  /// The glyph as drawn at `pixelsPerEm`; null for blanks, missing glyphs or a full atlas (see
+  /// `BeginFrame`).
   const GlyphImage* Image(Typeface face, char32_t code, float pixelsPerEm);
   /// The UTF-8 text of the icon named so in the icon font ("settings", "close", "star");
   /// empty when there is none.
@@ -74,6 +78,7 @@ class FontLibrary {
   std::unique_ptr<GlyphAtlas> atlas_;
   std::unique_ptr<Face> faces_[2];
   bool tried_[2] = {false, false};
+  bool warnedFull_ = false;
 };
 
 }  // namespace eng::ui
