@@ -81,7 +81,7 @@ std::shared_ptr<eng::Mesh> MultiplierMesh(int balls) {
   return Shared<eng::Mesh>("content.mesh.multiplier." + label, [&] {
     const Vec3 size(1.0f, 0.62f, 1.0f);
     eng::Mesh tile;
-    tile.Append(*MeshBuilder::RoundedBox(size, 0.16f, 3, palette::kBuff));
+    tile.Append(*MeshBuilder::RoundedBox(size, 0.16f, 2, palette::kBuff));
     // Figures shrink to fit two digits; they read from the match camera, which looks along +z.
     const float height = label.size() > 2 ? 0.36f : 0.46f;
     AppendText(tile, label, height, At({0, size.y * 0.5f, 0}, eng::Euler(90, 0, 0)), palette::kWhite);
