@@ -409,7 +409,15 @@ void Renderer::RenderCamera(Camera& camera) {
     }
     Vec3 lo = glm::max(receivers.min, casterBox.min);
     Vec3 hi = glm::min(receivers.max, casterBox.max);
-    if (!casters.empty() && lo.x < hi.x && lo.y < hi.y) {
+    if (!(lo.x < hi.x && lo.y < hi.y)) {
+      // Nothing casts into view: an empty map over what is seen keeps the picture the same
+      // and spares building every surface's program a second time without shadows.
+      casters.clear();
+      casterBox = receivers;
+      lo = receivers.min;
+      hi = receivers.max;
+    }
+    if (lo.x < hi.x && lo.y < hi.y) {
       g.EnsureShadowMap(q.shadowMapSize);
       const float size = static_cast<float>(q.shadowMapSize);
       // Whole texels, so that the map does not crawl as the camera moves.

@@ -49,6 +49,14 @@ TEST_F(Lighting, ShadowSwitchesAllRemoveTheShadow) {
   }
 }
 
+TEST_F(Lighting, WithNothingCastingThePictureIsTheOneWithoutShadows) {
+  for (auto* renderer : engine_.FindObjectsOfType<eng::MeshRenderer>()) renderer->castShadows = false;
+  const auto nothingCasts = DrawAndRead();
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+  renderer_->pipeline.shadows = false;
+  EXPECT_TRUE(DrawAndRead() == nothingCasts);
+}
+
 TEST_F(Lighting, FogFadesDistantPixels) {
   auto clear = DrawAndRead();
   renderer_->environment.fog = {
