@@ -17,9 +17,9 @@ namespace eng::ui {
 /// `Clear` empties it for a fresh start.
 class GlyphAtlas {
  public:
-  /// Every glyph the game's screens show, at each of the three sizes, takes about a fifth of
-  /// the default.
-  explicit GlyphAtlas(int width = 2048, int height = 1024);
+  /// Every glyph the game's screens show, at the sizes they show them, takes under half of the
+  /// default.
+  explicit GlyphAtlas(int width = 1024, int height = 1024);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
