@@ -1,5 +1,7 @@
 #include "content/models/parts.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 
 namespace content {
@@ -17,6 +19,12 @@ eng::MeshRenderer& AddPart(eng::SceneObject& parent, std::string name, std::shar
                            const eng::Quat& rotation) {
   eng::SceneObject& child = AddPivot(parent, std::move(name), position, rotation);
   return child.AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+std::shared_ptr<eng::Mesh> Named(std::shared_ptr<eng::Mesh> mesh, std::string name) {
+  mesh->name = std::move(name);
+  mesh->Changed();
+  return mesh;
 }
 
 }  // namespace content

@@ -157,9 +157,7 @@ std::shared_ptr<eng::Mesh> BevelBlock(const eng::Vec3& size, float bevel, const 
   // Side by side on a flat board, the tops alone cast what the whole blocks would.
   auto shadow = std::make_shared<eng::Mesh>();
   shadow->Append(*eng::MeshBuilder::Plane({size.x, size.z}), At({0, half.y, 0}));
-  shadow->name = "BlockTop";
-  shadow->Changed();
-  mesh->shadowMesh = shadow;
+  mesh->shadowMesh = Named(shadow, "BlockTop");
   mesh->name = "BevelBlock";
   mesh->Changed();
   return mesh;

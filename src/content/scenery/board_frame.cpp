@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "content/models/materials.h"
 #include "content/models/palette.h"
@@ -36,12 +35,6 @@ void AddSand(eng::Mesh& mesh, eng::Mesh* shadow, float x, float z, float width, 
   const eng::Mat4 at = At({x, kFoot + height * 0.5f, z});
   mesh.Append(*MeshBuilder::RoundedBox({width, height, depth}, radius, 2, color), at);
   if (shadow) shadow->Append(*MeshBuilder::Box({width, height, depth}), at);
-}
-
-std::shared_ptr<eng::Mesh> Named(std::shared_ptr<eng::Mesh> mesh, std::string name) {
-  mesh->name = std::move(name);
-  mesh->Changed();
-  return mesh;
 }
 
 std::shared_ptr<eng::Mesh> FrameMesh(const BoardLayout& layout) {

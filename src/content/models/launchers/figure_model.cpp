@@ -24,13 +24,6 @@ constexpr float kHandRadius = 0.14f;
 constexpr float kScale = 1.2f;
 const eng::Color kShortsShade{0.72f, 0.72f, 0.72f, 1};
 
-/// A few boxes and balls in the place of a part, for its shadow, which shows no detail.
-std::shared_ptr<eng::Mesh> ShadowOf(std::shared_ptr<eng::Mesh> mesh, const char* name) {
-  mesh->name = name;
-  mesh->Changed();
-  return mesh;
-}
-
 std::shared_ptr<eng::Mesh> LegsMesh() {
   return Shared<eng::Mesh>("content.mesh.figure.legs", [] {
     auto mesh = std::make_shared<eng::Mesh>();
@@ -42,7 +35,7 @@ std::shared_ptr<eng::Mesh> LegsMesh() {
       mesh->Append(*shoe, At({side * 0.15f, 0.06f, 0.04f}));
       shadow->Append(*MeshBuilder::Box({0.24f, kHip + 0.04f, 0.3f}), At({side * 0.15f, (kHip + 0.04f) * 0.5f, 0.02f}));
     }
-    mesh->shadowMesh = ShadowOf(shadow, "FigureLegsShadow");
+    mesh->shadowMesh = Named(shadow, "FigureLegsShadow");
     mesh->name = "FigureLegs";
     return mesh;
   });
@@ -59,7 +52,7 @@ std::shared_ptr<eng::Mesh> TorsoMesh() {
     for (float side : {-1.0f, 1.0f}) mesh->Append(*shoulder, At({side * 0.37f, 0.62f, 0}));
     auto shadow = std::make_shared<eng::Mesh>();
     shadow->Append(*MeshBuilder::Box({0.8f, 0.76f, 0.48f}), At({0, 0.38f, 0}));
-    mesh->shadowMesh = ShadowOf(shadow, "FigureTorsoShadow");
+    mesh->shadowMesh = Named(shadow, "FigureTorsoShadow");
     mesh->name = "FigureTorso";
     return mesh;
   });
@@ -79,7 +72,7 @@ std::shared_ptr<eng::Mesh> HeadMesh() {
     }
     auto shadow = std::make_shared<eng::Mesh>();
     shadow->Append(*MeshBuilder::Sphere(kHeadRadius + 0.02f, 8, 5), At(center));
-    mesh->shadowMesh = ShadowOf(shadow, "FigureHeadShadow");
+    mesh->shadowMesh = Named(shadow, "FigureHeadShadow");
     mesh->name = "FigureHead";
     return mesh;
   });
@@ -107,7 +100,7 @@ std::shared_ptr<eng::Mesh> CapMesh() {
     // The head's shadow holds the dome; only the peak reaches past it.
     auto shadow = std::make_shared<eng::Mesh>();
     shadow->Append(*MeshBuilder::Box({0.52f, 0.05f, 0.52f}), peak);
-    mesh->shadowMesh = ShadowOf(shadow, "FigureCapShadow");
+    mesh->shadowMesh = Named(shadow, "FigureCapShadow");
     mesh->name = "FigureCap";
     return mesh;
   });
@@ -116,7 +109,7 @@ std::shared_ptr<eng::Mesh> CapMesh() {
 std::shared_ptr<eng::Mesh> HandMesh() {
   return Shared<eng::Mesh>("content.mesh.figure.hand", [] {
     auto mesh = MeshBuilder::Sphere(kHandRadius, 8, 6, palette::kSkin);
-    mesh->shadowMesh = ShadowOf(MeshBuilder::Sphere(kHandRadius, 6, 3), "FigureHandShadow");
+    mesh->shadowMesh = Named(MeshBuilder::Sphere(kHandRadius, 6, 3), "FigureHandShadow");
     return mesh;
   });
 }

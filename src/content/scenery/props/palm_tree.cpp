@@ -71,9 +71,7 @@ std::shared_ptr<eng::Mesh> PalmShadow(const PalmShape& shape) {
   auto mesh = std::make_shared<eng::Mesh>();
   AddTrunk(*mesh, shape, 2);
   AddFronds(*mesh, shape, false);
-  mesh->name = "PalmTreeShadow";
-  mesh->Changed();
-  return mesh;
+  return Named(mesh, "PalmTreeShadow");
 }
 
 }  // namespace
