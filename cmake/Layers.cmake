@@ -29,11 +29,14 @@ function(quib_layer)
 endfunction()
 
 # What every test runs with: no display or sound card needed, and the sanitizers' settings.
+# LeakSanitizer does not track dynamic thread-local blocks itself: its record of them can crash
+# its exit-time scan after the software GL driver has run. glibc's own bookkeeping keeps those
+# blocks reachable, so no leak goes unseen.
 set(QUIB_TEST_ENVIRONMENT
     SDL_VIDEODRIVER=offscreen
     ALSOFT_DRIVERS=null
     QUIB_ASSETS=${CMAKE_SOURCE_DIR}/assets
-    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0
+    LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0:intercept_tls_get_addr=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan_suppressions.txt:halt_on_error=1:second_deadlock_stack=1)
 
