@@ -15,6 +15,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/shader_library.h"
 #include "engine/render/light.h"
+#include "engine/render/shadow_cache.h"
 
 namespace eng {
 namespace {
@@ -62,6 +63,38 @@ struct Batch {
   bool receivesShadows = false;
 };
 
+/// The texels of a map of `size` that a box, already in the map's clip space, can reach.
+TexelRect TexelsOf(const RenderBounds& clip, int size) {
+  const auto toTexel = [&](float ndc) { return (ndc * 0.5f + 0.5f) * static_cast<float>(size); };
+  const auto clamp = [&](float texel) { return static_cast<int>(std::clamp(texel, 0.0f, static_cast<float>(size))); };
+  return {clamp(std::floor(toTexel(clip.min.x)) - 1), clamp(std::floor(toTexel(clip.min.y)) - 1),
+          clamp(std::ceil(toTexel(clip.max.x)) + 1), clamp(std::ceil(toTexel(clip.max.y)) + 1)};
+}
+
+/// Tells the cache this frame's casters and returns those to draw into the map again: the ones
+/// that reach into the parts of it to clear, which go to `clears`. Drawing an unchanged caster
+/// beyond them leaves the map as it was, since there it holds that caster's depth or a nearer one.
+std::vector<const DrawList::MeshItem*> CastersToDrawAgain(ShadowCache& cache,
+                                                          const std::vector<const DrawList::MeshItem*>& casters,
+                                                          const Mat4& lightViewProj, int size, float depthBias,
+                                                          std::vector<TexelRect>& clears) {
+  std::vector<ShadowCache::Caster> seen;
+  seen.reserve(casters.size());
+  for (const DrawList::MeshItem* item : casters) {
+    const Mesh* shape = item->mesh->shadowMesh ? item->mesh->shadowMesh.get() : item->mesh;
+    seen.push_back({shape, shape->revision(), item->model,
+                    TexelsOf(shape->bounds().Transformed(lightViewProj * item->model), size),
+                    item->material->wave.amplitude != 0});
+  }
+  clears = cache.Update(lightViewProj, size, depthBias, seen);
+  std::vector<const DrawList::MeshItem*> again;
+  for (std::size_t i = 0; i < casters.size(); ++i) {
+    const auto reaches = [&](const TexelRect& clear) { return clear.Overlaps(seen[i].rect); };
+    if (seen[i].animated || std::ranges::any_of(clears, reaches)) again.push_back(casters[i]);
+  }
+  return again;
+}
+
 /// What every surface of one camera's pass shares.
 struct PassState {
   CameraView view;
@@ -98,6 +131,7 @@ struct Renderer::Gpu {
   unsigned shadowFbo = 0;
   unsigned shadowTexture = 0;
   int shadowSize = 0;
+  ShadowCache shadowCache;
   int windowSamples = 0;
   int windowDepthBits = 0;
   std::shared_ptr<RenderTarget> scene;
@@ -107,6 +141,7 @@ struct Renderer::Gpu {
   DrawList list;
   std::vector<Instance> instances;
   std::vector<Batch> shadowBatches;
+  std::vector<TexelRect> shadowClears;  // the parts of the map to draw again
   std::vector<Batch> opaque;
   std::vector<Batch> transparent;
   gl::Program* program = nullptr;
@@ -134,6 +169,7 @@ struct Renderer::Gpu {
     if (shadowTexture) glDeleteTextures(1, &shadowTexture);
     shadowFbo = shadowTexture = 0;
     shadowSize = 0;
+    shadowCache.Forget();
   }
 
   void EnsureShadowMap(int size) {
@@ -357,6 +393,7 @@ void Renderer::RenderCamera(Camera& camera) {
 
   g.instances.clear();
   g.shadowBatches.clear();
+  g.shadowClears.clear();
   g.opaque.clear();
   g.transparent.clear();
   const bool instancing = pipeline.instancing;
@@ -437,6 +474,8 @@ void Renderer::RenderCamera(Camera& camera) {
                                             : 0;
       Frustum lightFrustum(lightViewProj);
       std::erase_if(casters, [&](const DrawList::MeshItem* item) { return !lightFrustum.Sees(item->bounds); });
+      casters = CastersToDrawAgain(g.shadowCache, casters, lightViewProj, q.shadowMapSize, sun->shadowDepthBias,
+                                   g.shadowClears);
       std::ranges::sort(casters, byMaterial);
       addRuns(casters, g.shadowBatches, true);
     }
@@ -542,12 +581,20 @@ void Renderer::RenderCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFbo);
     glViewport(0, 0, g.shadowSize, g.shadowSize);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.1f, sun->shadowDepthBias);
+    glEnable(GL_SCISSOR_TEST);
+    auto scissor = [](const TexelRect& r) { glScissor(r.x0, r.y0, r.width(), r.height()); };
+    TexelRect around = g.shadowClears.empty() ? TexelRect{} : g.shadowClears.front();
+    for (const TexelRect& clear : g.shadowClears) {
+      scissor(clear);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      around = around.Union(clear);
+    }
+    scissor(around);
     for (const Batch& batch : g.shadowBatches) {
       gl::Program& program = g.shaders.Depth(batch.material->wave.amplitude != 0);
       program.Use();
@@ -558,6 +605,7 @@ void Renderer::RenderCamera(Camera& camera) {
       draw(batch);
       ++stats_.shadowDrawCalls;
     }
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
   }
 

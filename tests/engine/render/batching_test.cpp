@@ -29,6 +29,7 @@ TEST_F(Batching, InstancingDrawsABoardInAFewCalls) {
   renderer_->Draw();
   const eng::RenderStats instanced = renderer_->stats();
   renderer_->pipeline.instancing = false;
+  renderer_->Quit();  // drops the kept shadow map, so that this frame draws it too
   renderer_->Draw();
   const eng::RenderStats single = renderer_->stats();
 

@@ -57,6 +57,25 @@ TEST_F(Lighting, WithNothingCastingThePictureIsTheOneWithoutShadows) {
   EXPECT_TRUE(DrawAndRead() == nothingCasts);
 }
 
+TEST_F(Lighting, AMapDrawnAgainWhereCastersChangedIsTheMapDrawnWhole) {
+  auto small = eng::MeshBuilder::RoundedBox({0.6f, 0.6f, 0.6f}, 0.1f);
+  auto red = std::make_shared<eng::Material>(eng::Rgb(0xe04040));
+  std::vector<eng::MeshRenderer*> row;
+  for (int i = 0; i < 4; ++i) row.push_back(&AddMesh(small, red, {-3.0f + 2.0f * static_cast<float>(i), 0.3f, -2}));
+  const auto before = DrawAndRead();
+  EXPECT_TRUE(DrawAndRead() == before);
+  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0) << "nothing changed, so the map is kept";
+
+  cube_->transform().SetPosition({0.8f, 1, 0.4f});
+  row[1]->object().SetActive(false);
+  AddMesh(small, red, {2.5f, 0.3f, 1.5f});
+  const auto inParts = DrawAndRead();
+  EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+  EXPECT_FALSE(inParts == before);
+  renderer_->Quit();  // drops the map, so the next frame draws it whole
+  EXPECT_TRUE(DrawAndRead() == inParts);
+}
+
 TEST_F(Lighting, FogFadesDistantPixels) {
   auto clear = DrawAndRead();
   renderer_->environment.fog = {

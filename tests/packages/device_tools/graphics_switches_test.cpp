@@ -26,11 +26,10 @@ TEST_F(GraphicsSwitches, CameraSwitchesInvertTheCameraTheyStartOn) {
   engine_.Frame();
   ASSERT_EQ(settings.cameraData.Get(), camera_);
 
-  renderer_->Draw();
-  EXPECT_GT(renderer_->stats().shadowDrawCalls, 0);
+  const auto shadowed = DrawAndRead();
   settings.OnOffRenderShadows();
-  renderer_->Draw();
-  EXPECT_EQ(renderer_->stats().shadowDrawCalls, 0);
+  EXPECT_FALSE(camera_->renderShadows);
+  EXPECT_FALSE(DrawAndRead() == shadowed) << "the cube's shadow is gone";
   settings.OnOffRenderShadows();
   EXPECT_TRUE(camera_->renderShadows);
 
@@ -86,22 +85,24 @@ TEST_F(GraphicsSwitches, PipelineSwitchesChangeHowManyCallsDraw) {
     line.points = {{-3, 3 + i * 0.5f, 0}, {3, 3 + i * 0.5f, 0}};
   }
   auto& pipeline = engine_.CreateObject("Pipeline buttons").AddComponent<pkg::QuibRenderPipelineSettings>();
+  // The colour pass's calls: the shadow map of a still scene is drawn once and kept.
+  auto colourCalls = [&] { return renderer_->stats().drawCalls - renderer_->stats().shadowDrawCalls; };
   renderer_->Draw();
-  const int both = renderer_->stats().drawCalls;
+  const int both = colourCalls();
 
   pipeline.OnOffSRPBatcher();
   renderer_->Draw();
   EXPECT_FALSE(renderer_->pipeline.instancing);
-  EXPECT_EQ(renderer_->stats().drawCalls, both + 8) << "five cubes apart, in the colour and the shadow pass";
+  EXPECT_EQ(colourCalls(), both + 4) << "five cubes apart";
   pipeline.OnOffSRPBatcher();
 
   pipeline.OnOffDynamicBatching();
   renderer_->Draw();
   EXPECT_FALSE(renderer_->pipeline.dynamicBatching);
-  EXPECT_EQ(renderer_->stats().drawCalls, both + 2) << "three lines apart";
+  EXPECT_EQ(colourCalls(), both + 2) << "three lines apart";
   pipeline.OnOffDynamicBatching();
   renderer_->Draw();
-  EXPECT_EQ(renderer_->stats().drawCalls, both);
+  EXPECT_EQ(colourCalls(), both);
 }
 
 TEST_F(GraphicsSwitches, QualityDropdownShowsAndSetsTheLevel) {

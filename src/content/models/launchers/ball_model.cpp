@@ -11,7 +11,12 @@ namespace content {
 namespace {
 
 std::shared_ptr<eng::Mesh> BallMesh() {
-  return Shared<eng::Mesh>("content.mesh.ball", [] { return eng::MeshBuilder::Sphere(kBallRadius, 20, 14); });
+  return Shared<eng::Mesh>("content.mesh.ball", [] {
+    auto mesh = eng::MeshBuilder::Sphere(kBallRadius, 20, 14);
+    // A ball's shadow is a few texels across: a coarse one casts the same disc.
+    mesh->shadowMesh = Named(eng::MeshBuilder::Sphere(kBallRadius, 10, 6), "BallShadow");
+    return mesh;
+  });
 }
 
 /// The blob: a unit quad lying flat, the soft disc texture doing the fade.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <cstddef>
 
 namespace eng {
@@ -21,7 +22,12 @@ Mesh::~Mesh() {
 void Mesh::Changed() {
   bounds_ = {};
   for (const Vertex& v : vertices) bounds_.Encapsulate(v.position);
-  dirty_ = true;
+  Edited();
+}
+
+std::uint64_t Mesh::NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 void Mesh::RecalculateNormals() {
@@ -37,7 +43,7 @@ void Mesh::RecalculateNormals() {
     float length = glm::length(sums[i]);
     if (length > 1e-12f) vertices[i].normal = sums[i] / length;
   }
-  dirty_ = true;
+  Edited();
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& tint) {
@@ -64,7 +70,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, const Color& tint) {
 
 void Mesh::Tint(const Color& tint) {
   for (Vertex& v : vertices) v.color *= tint;
-  dirty_ = true;
+  Edited();
 }
 
 void Mesh::Clear() {

@@ -40,6 +40,9 @@ class Mesh : public Object {
   void Changed();
   const RenderBounds& bounds() const { return bounds_; }
   std::size_t triangleCount() const { return indices.size() / 3; }
+  /// Changes with every edit and is never the same for two meshes, so that what was drawn from
+  /// a mesh can be told from what it is now.
+  std::uint64_t revision() const { return revision_; }
   /// Smooth normals from the triangles, shared vertices averaging their faces.
   void RecalculateNormals();
   /// Adds `other`'s triangles moved by `transform`, with vertex colours multiplied by `tint`.
@@ -60,6 +63,14 @@ class Mesh : public Object {
   std::size_t uploadedVertices_ = 0;
   std::size_t uploadedIndices_ = 0;
   bool dirty_ = true;
+  std::uint64_t revision_ = NextRevision();
+
+  /// After any edit: upload again, and count a new revision.
+  void Edited() {
+    dirty_ = true;
+    revision_ = NextRevision();
+  }
+  static std::uint64_t NextRevision();
 };
 
 }  // namespace eng
