@@ -26,7 +26,9 @@ uniform float uShadowNormalBias;
 uniform vec3 uLightDir;
 uniform vec3 uCameraPos;
 uniform vec3 uFogParams;
-out vec3 vToEye;
+// The highlight's half vector. It turns slowly across a triangle at the camera's distances, so it
+// is interpolated as it is and the fragment need not make it whole again.
+out vec3 vHalf;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -50,14 +52,15 @@ void main() {
   vec2 slope = uWave.x * k * (cos(p1) * vec2(0.8, 0.6) + 0.45 * 1.7 * cos(p2) * vec2(-0.45, 0.9));
   normal = normalize(normal + vec3(-slope.x, 0.0, -slope.y));
 #endif
-  vToEye = uCameraPos - world.xyz;
+  vec3 toEye = uCameraPos - world.xyz;
+  vHalf = normalize(uLightDir + normalize(toEye));
   vNormal = normal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor * iTint;
   vFacing = vec2(dot(normal, uLightDir), normal.y);
   vClearness = 1.0;
 #ifdef FOG
-  float distanceToEye = length(vToEye);
+  float distanceToEye = length(toEye);
 #if FOG == 1
   vClearness = clamp((uFogParams.y - distanceToEye) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
 #elif FOG == 2
@@ -75,7 +78,7 @@ void main() {
 
 const char* const kSurfaceFragment = R"(
 precision highp sampler2DShadow;
-in vec3 vToEye;
+in vec3 vHalf;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -138,7 +141,7 @@ void main() {
   float diffuse = max(vFacing.x * side, 0.0) * shadow;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, vFacing.y * side * 0.5 + 0.5);
   vec3 n = normalize(vNormal) * side;
-  float highlight = pow(max(dot(n, normalize(uLightDir + normalize(vToEye))), 0.0), uSpecular.y) * uSpecular.x * diffuse;
+  float highlight = pow(max(dot(n, vHalf), 0.0), uSpecular.y) * uSpecular.x * diffuse;
   vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight + uEmission;
 #endif
 #ifdef FOG
