@@ -29,15 +29,16 @@ struct Gathered {
   std::shared_ptr<eng::Mesh> shallows;
 };
 
-/// Places props under one root. What stands beside the board and what lies further out are
-/// gathered apart, so that a portrait window, which sees only the first, draws nothing of the
-/// second; the first build of a theme in an engine gathers them, later ones reuse them.
+/// Places props under one root. What stands beside the board and what lies further out to
+/// either side are gathered apart, so that a portrait window, which sees only the first, draws
+/// nothing of the others: one mesh for both sides would span the view and never be left out.
+/// The first build of a theme in an engine gathers them, later ones reuse them.
 class Placer {
  public:
   Placer(eng::SceneObject& root, LevelTheme theme) : root_(root) {
     const std::string key = std::string("content.mesh.scenery.") + std::string(LevelThemeName(theme));
     fresh_ = !eng::Engine::Current().resources().Contains(key + ".near.islands");
-    for (const char* where : {"near", "far"}) {
+    for (const char* where : {"near", "left", "right"}) {
       auto islands = Shared<eng::Mesh>(key + "." + where + ".islands", [] { return std::make_shared<eng::Mesh>(); });
       auto shallows = Shared<eng::Mesh>(key + "." + where + ".shallows", [] { return std::make_shared<eng::Mesh>(); });
       if (fresh_) {
@@ -102,7 +103,10 @@ class Placer {
   }
 
  private:
-  const Gathered& GroupAt(const Vec2& at) const { return groups_[std::abs(at.x) > kBesideTheBoard ? 1 : 0]; }
+  const Gathered& GroupAt(const Vec2& at) const {
+    if (std::abs(at.x) <= kBesideTheBoard) return groups_[0];
+    return groups_[at.x < 0 ? 1 : 2];
+  }
 
   eng::SceneObject& root_;
   std::vector<Gathered> groups_;

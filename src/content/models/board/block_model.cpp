@@ -21,8 +21,10 @@ std::shared_ptr<eng::Mesh> PlainMesh() {
   });
 }
 
-/// Three short blades fanning out from one foot on the block's top, each a flat two-sided
-/// triangle a shade darker than the block.
+/// Three short blades fanning out from one foot on the block's top, each a flat triangle a shade
+/// darker than the block, seen from both sides. Lit like the top they grow from, so that from
+/// above they read as grass, not specks; with one normal for both faces, a blade's two sides
+/// share their three corners.
 void AddTuft(eng::Mesh& mesh, const eng::Vec3& at, float scale) {
   static const eng::Color kTuftShade{0.78f, 0.78f, 0.78f, 1};
   const float leans[] = {-28, 0, 26};
@@ -33,13 +35,13 @@ void AddTuft(eng::Mesh& mesh, const eng::Vec3& at, float scale) {
     const eng::Vec3 foot = at + eng::Vec3((static_cast<float>(i) - 1) * 0.05f * scale, 0, 0);
     const eng::Vec3 tip = foot + turn * eng::Vec3(0, heights[i] * scale, 0);
     const eng::Vec3 side = turn * eng::Vec3(0.07f * scale, 0, 0);
-    const std::size_t first = mesh.vertices.size();
-    shapes::AddTwoSidedTriangle(mesh, foot - side, tip, foot + side, kTuftShade);
-    // Lit nearly like the top they grow from, so that from above they read as grass, not specks.
-    for (std::size_t v = first; v < mesh.vertices.size(); ++v) {
-      mesh.vertices[v].normal = glm::normalize(mesh.vertices[v].normal * 0.35f + eng::Vec3(0, 1, 0));
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const eng::Vec3& corner : {foot - side, tip, foot + side}) {
+      mesh.vertices.push_back({corner, {0, 1, 0}, {0, 0}, kTuftShade});
     }
+    mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 1});
   }
+  mesh.Changed();
 }
 
 std::shared_ptr<eng::Mesh> GrassMesh() {
