@@ -134,11 +134,9 @@ class LabelDrawing : public testing::Test {
     label.color = {1, 1, 1, 1};
   }
   int GlyphQuads() const {
-    int indices = 0;
-    for (const auto& command : ui.ui->mesh().commands()) {
-      if (command.mode == eng::ui::ShadeMode::Glyph) indices += static_cast<int>(command.indexCount);
-    }
-    return indices / 6;
+    int quads = 0;
+    for (const auto& vertex : ui.ui->mesh().vertices()) quads += vertex.mode == 2.0f;
+    return quads / 4;
   }
   /// Pixels of the label's area matching a test.
   template <typename Test>

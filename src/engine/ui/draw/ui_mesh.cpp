@@ -25,9 +25,7 @@ void UiMesh::AddShape(const ShapeQuad& shape) {
   Vec4 shapeParams(half.x, half.y, radius, shape.outlineWidth);
   Vec4 extra(shape.softness, static_cast<float>(shape.fill), std::clamp(shape.fillAmount, 0.0f, 1.0f),
              shape.fillOrigin == FillOrigin::End ? 1.0f : 0.0f);
-  const bool radial = shape.fill == FillMethod::Radial && shape.fillAmount < 1;
-  ShadeMode mode = shape.texture ? (radial ? ShadeMode::TexturedRadialShape : ShadeMode::TexturedShape)
-                                 : (radial ? ShadeMode::RadialShape : ShadeMode::Shape);
+  ShadeMode mode = shape.texture ? ShadeMode::TexturedShape : ShadeMode::Shape;
   // Texture coordinates follow the grown quad so the picture keeps its place in the shape.
   Vec2 uvPerPixel = shape.uv.size() / shape.pixels.size();
   auto corner = [&](Vec2 at) {
@@ -37,31 +35,37 @@ void UiMesh::AddShape(const ShapeQuad& shape) {
                     PackColor(shape.outlineColor),
                     at - center,
                     shapeParams,
-                    extra};
+                    extra,
+                    static_cast<float>(mode)};
   };
   AddQuad({corner(quad.min), corner({quad.max.x, quad.min.y}), corner(quad.max), corner({quad.min.x, quad.max.y})},
-          shape.texture, mode);
+          shape.texture);
 }
 
 void UiMesh::AddGlyph(const GlyphQuad& glyph, const std::shared_ptr<eng::Texture>& atlas) {
   Vec4 shapeParams(glyph.pixelsPerFieldUnit, glyph.outlineWidth, 0, 0);
   auto corner = [&](Vec2 at, Vec2 uv) {
-    return UiVertex{at, uv, PackColor(glyph.color), PackColor(glyph.outlineColor), Vec2(0, 0), shapeParams, Vec4(0)};
+    return UiVertex{at,
+                    uv,
+                    PackColor(glyph.color),
+                    PackColor(glyph.outlineColor),
+                    Vec2(0, 0),
+                    shapeParams,
+                    Vec4(0),
+                    static_cast<float>(ShadeMode::Glyph)};
   };
   const Rect& p = glyph.pixels;
   const Rect& uv = glyph.uv;
   AddQuad({corner(p.min, uv.min), corner({p.max.x, p.min.y}, {uv.max.x, uv.min.y}), corner(p.max, uv.max),
            corner({p.min.x, p.max.y}, {uv.min.x, uv.max.y})},
-          atlas, ShadeMode::Glyph);
+          atlas);
 }
 
-void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture,
-                     ShadeMode mode) {
+void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture) {
   auto base = static_cast<std::uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  bool joins = !commands_.empty() && commands_.back().mode == mode &&
-               (!texture || !commands_.back().texture || commands_.back().texture == texture);
-  if (!joins) commands_.push_back({texture, mode, static_cast<std::uint32_t>(indices_.size()), 0});
+  bool joins = !commands_.empty() && (!texture || !commands_.back().texture || commands_.back().texture == texture);
+  if (!joins) commands_.push_back({texture, static_cast<std::uint32_t>(indices_.size()), 0});
   DrawCommand& command = commands_.back();
   if (!command.texture) command.texture = texture;
   for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + index);

@@ -14,10 +14,8 @@ class Texture;
 
 namespace eng::ui {
 
-/// How the fragment shader treats a quad. Each has a program of its own, so that a pixel pays
-/// only for its kind: the software rasteriser runs both sides of a branch.
-enum class ShadeMode : std::uint8_t { Shape, TexturedShape, RadialShape, TexturedRadialShape, Glyph };
-inline constexpr int kShadeModes = 5;
+/// How the fragment shader treats a quad.
+enum class ShadeMode : std::uint8_t { Shape = 0, TexturedShape = 1, Glyph = 2 };
 
 /// One corner of a quad. Shapes carry their rounded rectangle (local pixels from its centre,
 /// half size, corner radius, outline width) so the fragment shader can work out the edge at
@@ -30,13 +28,12 @@ struct UiVertex {
   Vec2 local;
   Vec4 shape;  // shapes: half width, half height, radius, outline; glyphs: pixels per field unit, outline
   Vec4 extra;  // shapes: softness, fill kind, fill amount, fill reversed
+  float mode;
 };
 
-/// A run of indices drawn in one call with one texture (none: the quads sample nothing) and
-/// one way of shading.
+/// A run of indices drawn in one call with one texture (none: the quads sample nothing).
 struct DrawCommand {
   std::shared_ptr<eng::Texture> texture;
-  ShadeMode mode = ShadeMode::Shape;
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
 };
@@ -73,8 +70,8 @@ struct GlyphQuad {
   float outlineWidth;
 };
 
-/// The interface's vertices for one frame, in drawing order. Consecutive quads shaded alike
-/// that share a texture, or that sample none, fall into one draw command.
+/// The interface's vertices for one frame, in drawing order. Consecutive quads that share a
+/// texture, or that sample none, fall into one draw command.
 class UiMesh {
  public:
   void Clear();
@@ -86,7 +83,7 @@ class UiMesh {
   const std::vector<DrawCommand>& commands() const { return commands_; }
 
  private:
-  void AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture, ShadeMode mode);
+  void AddQuad(const std::array<UiVertex, 4>& corners, const std::shared_ptr<eng::Texture>& texture);
 
   std::vector<UiVertex> vertices_;
   std::vector<std::uint32_t> indices_;

@@ -2,10 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <array>
 #include <cstddef>
-#include <memory>
-#include <string>
 
 #include "engine/render/gl/program.h"
 #include "engine/render/resources/texture.h"
@@ -14,7 +11,7 @@
 namespace eng::ui {
 namespace {
 
-constexpr const char* kVertexShader = R"(
+constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 uScreen;
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -23,12 +20,14 @@ layout(location = 3) in vec4 aOutline;
 layout(location = 4) in vec2 aLocal;
 layout(location = 5) in vec4 aShape;
 layout(location = 6) in vec4 aExtra;
+layout(location = 7) in float aMode;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutline;
 out vec2 vLocal;
 out vec4 vShape;
 out vec4 vExtra;
+flat out int vMode;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
@@ -37,11 +36,12 @@ void main() {
   vLocal = aLocal;
   vShape = aShape;
   vExtra = aExtra;
+  vMode = int(aMode + 0.5);
 }
 )";
 
 // Distances are in window pixels, positive outside a shape and inside a glyph's field.
-constexpr const char* kFragmentShader = R"(
+constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -50,6 +50,7 @@ in vec4 vOutline;
 in vec2 vLocal;
 in vec4 vShape;
 in vec4 vExtra;
+flat in int vMode;
 out vec4 fragColor;
 
 const float kTurn = 6.28318531;
@@ -64,19 +65,19 @@ float Coverage(float outside, float softness) {
 }
 
 float FillMask(vec2 p, vec2 halfSize) {
+  int kind = int(vExtra.y + 0.5);
   float amount = vExtra.z;
   bool reversed = vExtra.w > 0.5;
-#ifdef RADIAL
-  float angle = atan(reversed ? -p.x : p.x, p.y);
-  if (angle < 0.0) angle += kTurn;
-  float r = length(p);
-  return clamp((amount * kTurn - angle) * r + 0.5, 0.0, 1.0) * clamp(angle * r + 0.5, 0.0, 1.0);
-#else
-  int kind = int(vExtra.y + 0.5);
   if (kind == 1) return clamp(-halfSize.x + 2.0 * halfSize.x * amount - (reversed ? -p.x : p.x) + 0.5, 0.0, 1.0);
   if (kind == 2) return clamp(-halfSize.y + 2.0 * halfSize.y * amount - (reversed ? -p.y : p.y) + 0.5, 0.0, 1.0);
+  if (kind == 3) {
+    if (amount >= 1.0) return 1.0;
+    float angle = atan(reversed ? -p.x : p.x, p.y);
+    if (angle < 0.0) angle += kTurn;
+    float r = length(p);
+    return clamp((amount * kTurn - angle) * r + 0.5, 0.0, 1.0) * clamp(angle * r + 0.5, 0.0, 1.0);
+  }
   return 1.0;
-#endif
 }
 
 // The fill and its outline ring, by the share of the pixel each covers, premultiplied.
@@ -86,42 +87,21 @@ vec4 Compose(vec4 fill, vec4 outline, float fillCover, float shapeCover) {
 }
 
 void main() {
-#ifdef GLYPH
-  float field = (texture(uTexture, vUv).r * 255.0 - 128.0) / 128.0 * vShape.x;
-  fragColor = Compose(vColor, vOutline, clamp(field + 0.5, 0.0, 1.0), clamp(field + vShape.y + 0.5, 0.0, 1.0));
-#else
+  if (vMode == 2) {
+    float field = (texture(uTexture, vUv).r * 255.0 - 128.0) / 128.0 * vShape.x;
+    fragColor = Compose(vColor, vOutline, clamp(field + 0.5, 0.0, 1.0), clamp(field + vShape.y + 0.5, 0.0, 1.0));
+    return;
+  }
   vec2 halfSize = vShape.xy;
   float outside = RoundedBox(vLocal, halfSize, vShape.z);
   float mask = FillMask(vLocal, halfSize);
   float shapeCover = Coverage(outside, vExtra.x) * mask;
   float fillCover = Coverage(outside + vShape.w, vExtra.x) * mask;
   vec4 color = vColor;
-#ifdef TEXTURED
-  color *= texture(uTexture, vUv);
-#endif
+  if (vMode == 1) color *= texture(uTexture, vUv);
   fragColor = Compose(color, vOutline, fillCover, shapeCover);
-#endif
 }
 )";
-
-std::string Defines(ShadeMode mode) {
-  switch (mode) {
-    case ShadeMode::Shape: return "";
-    case ShadeMode::TexturedShape: return "#define TEXTURED\n";
-    case ShadeMode::RadialShape: return "#define RADIAL\n";
-    case ShadeMode::TexturedRadialShape: return "#define TEXTURED\n#define RADIAL\n";
-    case ShadeMode::Glyph: return "#define GLYPH\n";
-  }
-  return "";
-}
-
-std::unique_ptr<gl::Program> MakeProgram(ShadeMode mode) {
-  const std::string head = "#version 300 es\n" + Defines(mode);
-  auto program = std::make_unique<gl::Program>("interface", head + kVertexShader, head + kFragmentShader);
-  program->Use();
-  program->Set("uTexture", 0);
-  return program;
-}
 
 void Attribute(GLuint index, GLint components, GLenum type, bool normalized, std::size_t offset) {
   glEnableVertexAttribArray(index);
@@ -132,13 +112,15 @@ void Attribute(GLuint index, GLint components, GLenum type, bool normalized, std
 }  // namespace
 
 struct UiRenderer::Gpu {
-  std::array<std::unique_ptr<gl::Program>, kShadeModes> programs;  // built when first drawn
-  gl::GpuName vertexArray;                                         // the buffers share its context
+  gl::Program program{"interface", kVertexShader, kFragmentShader};
+  gl::GpuName vertexArray;  // the buffers share its context
   unsigned vertexBuffer = 0;
   unsigned indexBuffer = 0;
   std::shared_ptr<eng::Texture> blank = eng::Texture::Solid(colors::kWhite);  // bound when a command samples nothing
 
   Gpu() {
+    program.Use();
+    program.Set("uTexture", 0);
     vertexArray.context = gl::GpuContext::Current();
     glGenVertexArrays(1, &vertexArray.name);
     glGenBuffers(1, &vertexBuffer);
@@ -153,6 +135,7 @@ struct UiRenderer::Gpu {
     Attribute(4, 2, GL_FLOAT, false, offsetof(UiVertex, local));
     Attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, shape));
     Attribute(6, 4, GL_FLOAT, false, offsetof(UiVertex, extra));
+    Attribute(7, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
     glBindVertexArray(0);
   }
   ~Gpu() {
@@ -163,12 +146,6 @@ struct UiRenderer::Gpu {
   }
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
-
-  gl::Program& Program(ShadeMode mode) {
-    auto& slot = programs[static_cast<std::size_t>(mode)];
-    if (!slot) slot = MakeProgram(mode);
-    return *slot;
-  }
 };
 
 UiRenderer::UiRenderer() = default;
@@ -189,20 +166,15 @@ void UiRenderer::Draw(const UiMesh& mesh, Vec2 screenSize) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gpu_->program.Use();
+  gpu_->program.Set("uScreen", screenSize);
   glBindVertexArray(gpu_->vertexArray.name);
   glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
                mesh.vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
                mesh.indices().data(), GL_STREAM_DRAW);
-  const gl::Program* current = nullptr;
   for (const DrawCommand& command : mesh.commands()) {
-    gl::Program& program = gpu_->Program(command.mode);
-    if (&program != current) {
-      program.Use();
-      program.Set("uScreen", screenSize);
-      current = &program;
-    }
     (command.texture ? *command.texture : *gpu_->blank).Bind(0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
