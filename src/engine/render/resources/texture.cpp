@@ -60,7 +60,7 @@ std::shared_ptr<Texture> Texture::Solid(const Color& color, int width, int heigh
 }
 
 std::shared_ptr<Texture> Texture::SoftDisc(int size) {
-  auto texture = std::make_shared<Texture>(size, size);
+  auto texture = std::make_shared<Texture>(size, size, TextureFormat::RGBA32, false);
   texture->SetWrapMode(WrapMode::Clamp);
   const float half = static_cast<float>(size) * 0.5f;
   for (int y = 0; y < size; ++y) {

@@ -32,7 +32,9 @@ class Texture : public Object {
   static std::shared_ptr<Texture> FromBytes(std::span<const std::uint8_t> encoded, bool mipmaps = true);
   /// A texture of one colour.
   static std::shared_ptr<Texture> Solid(const Color& color, int width = 1, int height = 1);
-  /// A white disc whose edge fades out: the default particle look.
+  /// A white disc whose edge fades out: the default particle look. It has no mip levels: its
+  /// fade is smooth enough to be sampled small without them, and with them the software
+  /// rasteriser made the first draw of a frame that sampled it wait for the picture so far.
   static std::shared_ptr<Texture> SoftDisc(int size = 64);
 
   int width() const { return width_; }
