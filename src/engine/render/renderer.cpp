@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/gl/shader_library.h"
 #include "engine/render/light.h"
 #include "engine/render/shadow_cache.h"
@@ -412,13 +413,7 @@ void Renderer::RenderCamera(Camera& camera) {
       g.instances.push_back(MakeInstance(item->model, item->tint));
     }
   };
-  auto byMaterial = [](const DrawList::MeshItem* a, const DrawList::MeshItem* b) {
-    if (a->material->renderQueue != b->material->renderQueue)
-      return a->material->renderQueue < b->material->renderQueue;
-    if (a->material != b->material) return a->material < b->material;
-    if (a->mesh != b->mesh) return a->mesh < b->mesh;
-    return a->receiveShadows > b->receiveShadows;
-  };
+  auto byMaterial = [](const DrawList::MeshItem* a, const DrawList::MeshItem* b) { return RunOrder(*a, *b); };
 
   // Shadows: fit an orthographic box around what the camera sees within reach and what casts into it.
   const bool wantsShadows = pipeline.shadows && camera.renderShadows && sun && sun->shadows && q.shadowMapSize > 0;
@@ -489,7 +484,7 @@ void Renderer::RenderCamera(Camera& camera) {
     if (!frustum.Sees(item.bounds)) continue;
     (item.material->transparent() ? transparent : opaque).push_back(&item);
   }
-  std::ranges::sort(opaque, byMaterial);
+  SortNearestFirst(opaque, view.position);
   addRuns(opaque, g.opaque, false);
 
   // Transparent meshes and rebuilt geometry, far to near; geometry of one material merges when allowed.

@@ -87,8 +87,11 @@ vec4 Compose(vec4 fill, vec4 outline, float fillCover, float shapeCover) {
 }
 
 void main() {
+  // One sample serves every kind of quad: the rasteriser runs both sides of a branch, so a
+  // sample in each would be taken twice for every pixel.
+  vec4 sampled = texture(uTexture, vUv);
   if (vMode == 2) {
-    float field = (texture(uTexture, vUv).r * 255.0 - 128.0) / 128.0 * vShape.x;
+    float field = (sampled.r * 255.0 - 128.0) / 128.0 * vShape.x;
     fragColor = Compose(vColor, vOutline, clamp(field + 0.5, 0.0, 1.0), clamp(field + vShape.y + 0.5, 0.0, 1.0));
     return;
   }
@@ -98,7 +101,7 @@ void main() {
   float shapeCover = Coverage(outside, vExtra.x) * mask;
   float fillCover = Coverage(outside + vShape.w, vExtra.x) * mask;
   vec4 color = vColor;
-  if (vMode == 1) color *= texture(uTexture, vUv);
+  if (vMode == 1) color *= sampled;
   fragColor = Compose(color, vOutline, fillCover, shapeCover);
 }
 )";
