@@ -413,7 +413,6 @@ void Renderer::RenderCamera(Camera& camera) {
       g.instances.push_back(MakeInstance(item->model, item->tint));
     }
   };
-  auto byMaterial = [](const DrawList::MeshItem* a, const DrawList::MeshItem* b) { return RunOrder(*a, *b); };
 
   // Shadows: fit an orthographic box around what the camera sees within reach and what casts into it.
   const bool wantsShadows = pipeline.shadows && camera.renderShadows && sun && sun->shadows && q.shadowMapSize > 0;
@@ -471,7 +470,7 @@ void Renderer::RenderCamera(Camera& camera) {
       std::erase_if(casters, [&](const DrawList::MeshItem* item) { return !lightFrustum.Sees(item->bounds); });
       casters = CastersToDrawAgain(g.shadowCache, casters, lightViewProj, q.shadowMapSize, sun->shadowDepthBias,
                                    g.shadowClears);
-      std::ranges::sort(casters, byMaterial);
+      std::ranges::sort(casters, [](const auto* a, const auto* b) { return RunOrder(*a, *b); });
       addRuns(casters, g.shadowBatches, true);
     }
   }
