@@ -61,6 +61,7 @@ TEST_F(Lighting, AMapDrawnAgainWhereCastersChangedIsTheMapDrawnWhole) {
   auto small = eng::MeshBuilder::RoundedBox({0.6f, 0.6f, 0.6f}, 0.1f);
   auto red = std::make_shared<eng::Material>(eng::Rgb(0xe04040));
   std::vector<eng::MeshRenderer*> row;
+  row.reserve(4);
   for (int i = 0; i < 4; ++i) row.push_back(&AddMesh(small, red, {-3.0f + 2.0f * static_cast<float>(i), 0.3f, -2}));
   const auto before = DrawAndRead();
   EXPECT_TRUE(DrawAndRead() == before);
@@ -89,6 +90,12 @@ TEST_F(Lighting, FogFadesDistantPixels) {
   renderer_->environment.fog.density = 0.2f;
   eng::Color exp = PixelAtWorld(DrawAndRead(), kFarGround);
   EXPECT_GT(exp.r, exp.g + 0.3f);
+  // A material clear of fog stays as it is in every mode.
+  ground_->fog = false;
+  for (eng::FogMode mode : {eng::FogMode::Linear, eng::FogMode::Exponential, eng::FogMode::ExponentialSquared}) {
+    renderer_->environment.fog.mode = mode;
+    EXPECT_LT(glm::distance(PixelAtWorld(DrawAndRead(), kFarGround), PixelAtWorld(clear, kFarGround)), 0.02f);
+  }
 }
 
 TEST_F(Lighting, QualityLevelChangesWhatIsDrawn) {
