@@ -1,5 +1,8 @@
 #include "content/models/board/block_model.h"
 
+#include <memory>
+#include <vector>
+
 #include "content/models/palette.h"
 #include "content_fixture.h"
 
@@ -17,7 +20,7 @@ TEST_F(BlockModelTest, BothLooksAreOneUnitTallWithTheTopAtTheRoot) {
     // The grass look's tufts rise a little above the top face; the body does not.
     EXPECT_NEAR(box.min.y, -content::kBlockHeight, 1e-4f);
     EXPECT_GE(box.max.y, -1e-4f);
-    EXPECT_LE(box.max.y, 0.3f);
+    EXPECT_LE(box.max.y, 0.45f);
     EXPECT_LE(box.max.x - box.min.x, 1.0f);  // a gap to its neighbours at a step of 1
     EXPECT_NEAR(box.center().x, 3, 0.05f);
     EXPECT_TRUE(look->castShadows);
@@ -25,20 +28,32 @@ TEST_F(BlockModelTest, BothLooksAreOneUnitTallWithTheTopAtTheRoot) {
 }
 
 TEST_F(BlockModelTest, EveryBlockSharesItsMeshesAndMaterials) {
-  auto a = content::BuildBlock(Root());
-  auto b = content::BuildBlock(Root());
-  EXPECT_EQ(a.plain->mesh, b.plain->mesh);
-  EXPECT_EQ(a.grass->mesh, b.grass->mesh);
-  EXPECT_EQ(a.grass->material, b.grass->material);
-  EXPECT_NE(a.plain->mesh, a.grass->mesh);
+  // The grass look is the plain block on most blocks and the block with a tuft on some.
+  std::vector<content::BlockModel> blocks;
+  blocks.reserve(200);
+  for (int i = 0; i < 200; ++i) blocks.push_back(content::BuildBlock(Root()));
+  const auto& plain = blocks.front().plain->mesh;
+  std::shared_ptr<eng::Mesh> tufted;
+  int tufts = 0;
+  for (const auto& block : blocks) {
+    EXPECT_EQ(block.plain->mesh, plain);
+    EXPECT_EQ(block.grass->material, blocks.front().grass->material);
+    if (block.grass->mesh == plain) continue;
+    if (!tufted) tufted = block.grass->mesh;
+    EXPECT_EQ(block.grass->mesh, tufted);
+    ++tufts;
+  }
+  EXPECT_GT(tufts, 50);
+  EXPECT_LT(tufts, 110);
+  ASSERT_TRUE(tufted);
   // Shadows come from the top alone, a fraction of the triangles.
-  ASSERT_TRUE(a.grass->mesh->shadowMesh);
-  EXPECT_EQ(a.grass->mesh->shadowMesh->triangleCount(), 2u);
-  EXPECT_FLOAT_EQ(a.grass->mesh->shadowMesh->bounds().max.y, a.plain->mesh->bounds().max.y);
+  ASSERT_TRUE(tufted->shadowMesh);
+  EXPECT_EQ(tufted->shadowMesh->triangleCount(), 2u);
+  EXPECT_FLOAT_EQ(tufted->shadowMesh->bounds().max.y, plain->bounds().max.y);
   // Open at the bottom, where nobody looks; the sides still reach the foot (see above).
-  EXPECT_LE(a.plain->mesh->triangleCount(), 30u);
-  for (const eng::Vertex& vertex : a.plain->mesh->vertices) EXPECT_GE(vertex.normal.y, 0.0f);
-  EXPECT_LE(a.grass->mesh->triangleCount(), 36u);
+  EXPECT_LE(plain->triangleCount(), 30u);
+  for (const eng::Vertex& vertex : plain->vertices) EXPECT_GE(vertex.normal.y, 0.0f);
+  EXPECT_LE(tufted->triangleCount(), 36u);
 }
 
 TEST_F(BlockModelTest, StateMaterialsCarryThePalette) {

@@ -12,6 +12,9 @@ namespace {
 const eng::Vec3 kBlockSize{kBlockWidth, kBlockHeight, kBlockWidth};
 // A bevel that catches the light along every edge; flat cuts keep the board cheap.
 constexpr float kBevel = 0.1f;
+// Two blocks in five have a tuft.
+constexpr int kTuftChoices = 20;
+constexpr int kTuftedChoices = 8;
 
 std::shared_ptr<eng::Mesh> PlainMesh() {
   return Shared<eng::Mesh>("content.mesh.block", [] {
@@ -26,15 +29,15 @@ std::shared_ptr<eng::Mesh> PlainMesh() {
 /// above they read as grass, not specks; with one normal for both faces, a blade's two sides
 /// share their three corners.
 void AddTuft(eng::Mesh& mesh, const eng::Vec3& at, float scale) {
-  static const eng::Color kTuftShade{0.78f, 0.78f, 0.78f, 1};
-  const float leans[] = {-28, 0, 26};
+  static const eng::Color kTuftShade{0.7f, 0.7f, 0.7f, 1};
+  const float leans[] = {-38, 0, 34};
   const float heights[] = {0.17f, 0.25f, 0.19f};
   const float turns[] = {20, -10, 35};
   for (int i = 0; i < 3; ++i) {
     const eng::Quat turn = eng::Euler(0, turns[i], leans[i]);
-    const eng::Vec3 foot = at + eng::Vec3((static_cast<float>(i) - 1) * 0.05f * scale, 0, 0);
+    const eng::Vec3 foot = at + eng::Vec3((static_cast<float>(i) - 1) * 0.07f * scale, 0, 0);
     const eng::Vec3 tip = foot + turn * eng::Vec3(0, heights[i] * scale, 0);
-    const eng::Vec3 side = turn * eng::Vec3(0.07f * scale, 0, 0);
+    const eng::Vec3 side = turn * eng::Vec3(0.045f * scale, 0, 0);
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (const eng::Vec3& corner : {foot - side, tip, foot + side}) {
       mesh.vertices.push_back({corner, {0, 1, 0}, {0, 0}, kTuftShade});
@@ -51,7 +54,7 @@ std::shared_ptr<eng::Mesh> GrassMesh() {
     mesh->Append(*body);
     const float top = kBlockHeight * 0.5f;
     // One tuft, off the middle; each block is turned a quarter at random, so they do not line up.
-    AddTuft(*mesh, {-0.2f, top, 0.17f}, 1.0f);
+    AddTuft(*mesh, {-0.15f, top, 0.12f}, 1.6f);
     mesh->shadowMesh = body->shadowMesh;
     mesh->name = "GrassBlock";
     return mesh;
@@ -86,8 +89,12 @@ BlockModel BuildBlock(eng::SceneObject& root) {
   const eng::Vec3 center(0, -kBlockHeight * 0.5f, 0);
   BlockModel model;
   model.plain = &AddPart(root, "Block", PlainMesh(), free, center);
-  const float turn = 90.0f * static_cast<float>(root.engine().random().Range(0, 4));
-  model.grass = &AddPart(root, "Grass", GrassMesh(), free, center, eng::Euler(0, turn, 0));
+  // One draw gives both the turn and whether the block has a tuft, so the game's later draws stay
+  // as they were. Tufts on some blocks only read as a lawn; on every block, as a pattern.
+  const int pick = root.engine().random().Range(0, kTuftChoices);
+  const bool tufted = pick < kTuftedChoices;
+  const float turn = 90.0f * static_cast<float>(pick % 4);
+  model.grass = &AddPart(root, "Grass", tufted ? GrassMesh() : PlainMesh(), free, center, eng::Euler(0, turn, 0));
   return model;
 }
 

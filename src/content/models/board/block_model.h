@@ -17,8 +17,8 @@ namespace content {
 struct BlockModel {
   /// The plain rounded block, on the child "Block".
   eng::MeshRenderer* plain = nullptr;
-  /// The grass block with tufts ("Boing"), on the child "Grass", given a quarter turn at random so
-  /// that neighbours differ.
+  /// The grass look ("Boing"), on the child "Grass": two blocks in five carry a tuft, each given a
+  /// quarter turn at random so that neighbours differ.
   eng::MeshRenderer* grass = nullptr;
 };
 

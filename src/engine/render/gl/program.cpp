@@ -57,6 +57,9 @@ Program::Program(const std::string& name, const std::string& vertex, const std::
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
+  // Detached, the compiled stages are freed at once; attached, they would live as long as the program.
+  glDetachShader(program, vs);
+  glDetachShader(program, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
