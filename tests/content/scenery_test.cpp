@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/models/flags/flag_textures.h"
 #include "content/models/palette.h"
@@ -55,6 +57,64 @@ TEST_F(SceneryTest, SeaShadesFromDeepNearTheCameraToShallowFarAway) {
   // It reaches past the edges of a wide window's view.
   EXPECT_GT(sea.bounds().max.x, 100);
   EXPECT_LT(sea.bounds().min.z, -100);
+}
+
+TEST_F(SceneryTest, SeaUnderTheBoardIsDrawnLastAndOnlyWhereTheBoardHidesIt) {
+  auto& root = Root("Sea");
+  eng::MeshRenderer& open = content::BuildSea(root);
+  auto* under = root.transform().Find("SeaUnderBoard")->object().GetComponent<eng::MeshRenderer>();
+  content::BuildBoardFrame(root);
+  auto* frame = root.transform().Find("BoardFrame")->object().GetComponent<eng::MeshRenderer>();
+  EXPECT_LT(open.material->renderQueue, frame->material->renderQueue);
+  EXPECT_GT(under->material->renderQueue, frame->material->renderQueue);
+  EXPECT_EQ(under->material->wave.amplitude, open.material->wave.amplitude);
+  // Which points of a grid around the board each part covers, seen from above.
+  constexpr float kCell = 0.25f;
+  const eng::Vec2 low(-20, -40);
+  constexpr int kCells = 240;
+  const auto covered = [&](const eng::MeshRenderer& sea) {
+    std::vector<bool> marks(kCells * kCells, false);
+    const eng::Mat4 model = sea.transform().localToWorld();
+    const auto side = [](eng::Vec2 a, eng::Vec2 b, eng::Vec2 p) {
+      return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    for (std::size_t i = 0; i < sea.mesh->indices.size(); i += 3) {
+      eng::Vec2 corner[3];
+      for (int k = 0; k < 3; ++k) {
+        const eng::Vec4 world = model * eng::Vec4(sea.mesh->vertices[sea.mesh->indices[i + k]].position, 1);
+        corner[k] = {world.x, world.z};
+      }
+      const eng::Vec2 from = (glm::min(glm::min(corner[0], corner[1]), corner[2]) - low) / kCell;
+      const eng::Vec2 to = (glm::max(glm::max(corner[0], corner[1]), corner[2]) - low) / kCell;
+      for (int y = std::max(0, static_cast<int>(from.y)); y <= std::min(kCells - 1, static_cast<int>(to.y)); ++y) {
+        for (int x = std::max(0, static_cast<int>(from.x)); x <= std::min(kCells - 1, static_cast<int>(to.x)); ++x) {
+          const eng::Vec2 p = low + eng::Vec2(static_cast<float>(x), static_cast<float>(y)) * kCell;
+          const float s0 = side(corner[0], corner[1], p);
+          const float s1 = side(corner[1], corner[2], p);
+          const float s2 = side(corner[2], corner[0], p);
+          if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) marks[y * kCells + x] = true;
+        }
+      }
+    }
+    return marks;
+  };
+  const std::vector<bool> openCovers = covered(open);
+  const std::vector<bool> underCovers = covered(*under);
+  const eng::RenderBounds board = frame->bounds();
+  int underBoard = 0;
+  for (int y = 0; y < kCells; ++y) {
+    for (int x = 0; x < kCells; ++x) {
+      const eng::Vec2 p = low + eng::Vec2(static_cast<float>(x), static_cast<float>(y)) * kCell;
+      const std::size_t cell = y * kCells + x;
+      EXPECT_TRUE(openCovers[cell] || underCovers[cell]) << "no sea at " << p.x << ", " << p.y;
+      if (openCovers[cell]) continue;
+      ++underBoard;
+      EXPECT_TRUE(p.x > board.min.x + 0.5f && p.x < board.max.x - 0.5f && p.y > board.min.z + 0.5f &&
+                  p.y < board.max.z - 0.5f)
+          << "the open sea is missing at " << p.x << ", " << p.y << ", outside the board";
+    }
+  }
+  EXPECT_GT(underBoard, 1000);
 }
 
 TEST_F(SceneryTest, ThemesAreVisiblyDifferentAndStandInTheSea) {

@@ -30,6 +30,16 @@ constexpr float kShallowZ = 30;
 constexpr float kRippleTile = 13;
 // The texture's mean brightness; the material's colour brings it back to one.
 constexpr float kRippleBase = 0.8f;
+// The open sea is drawn before the rest of the picture, and the renderer hands it to the driver at
+// once: it is most of the picture's pixels in few triangles, so the driver shades it while the rest
+// is still being recorded. The board, when it stands, hides the sea over a rectangle of x and z
+// (its rim of sand reaching around it and below the troughs); that part is drawn after the rest,
+// so that the depth test passes over it there. The rectangle's sides lie on the grid's stations.
+constexpr int kOpenSeaQueue = -1;
+constexpr int kUnderBoardQueue = 1;
+constexpr float kUnderBoardHalfWidth = 7.5f;
+constexpr float kUnderBoardNear = -22;
+constexpr float kUnderBoardFar = 5.5f;
 
 float Smooth(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -48,8 +58,9 @@ std::vector<float> Stations(float low, float high, float fineLow, float fineHigh
   return out;
 }
 
-std::shared_ptr<eng::Mesh> SeaMesh() {
-  return Shared<eng::Mesh>("content.mesh.sea", [] {
+/// The open sea, or the part of it under the board.
+std::shared_ptr<eng::Mesh> SeaMesh(bool underBoard) {
+  return Shared<eng::Mesh>(underBoard ? "content.mesh.sea.under_board" : "content.mesh.sea", [underBoard] {
     const float half = kSize * 0.5f;
     const std::vector<float> xs = Stations(-half, half, -kFineHalfWidth, kFineHalfWidth);
     const std::vector<float> zs = Stations(-half, half, kFineNear - kCenter.z, kFineFar - kCenter.z);
@@ -61,6 +72,18 @@ std::shared_ptr<eng::Mesh> SeaMesh() {
       const float z = zs[static_cast<std::size_t>(std::lround(v * static_cast<float>(rows)))];
       return eng::Vertex{{x, 0, z}, {0, 1, 0}, {x / kSize + 0.5f, z / kSize + 0.5f}, eng::colors::kWhite};
     });
+    const auto under = [&](std::uint32_t index) {
+      const eng::Vec3 world = mesh->vertices[index].position + kCenter;
+      return std::abs(world.x) <= kUnderBoardHalfWidth + 1e-3f && world.z >= kUnderBoardNear - 1e-3f &&
+             world.z <= kUnderBoardFar + 1e-3f;
+    };
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+      const std::uint32_t* corners = &mesh->indices[i];
+      if ((under(corners[0]) && under(corners[1]) && under(corners[2])) == underBoard)
+        kept.insert(kept.end(), corners, corners + 3);
+    }
+    mesh->indices = std::move(kept);
     for (eng::Vertex& vertex : mesh->vertices) {
       const eng::Vec3 world = vertex.position + kCenter;
       // Deeper toward the camera and out to the sides, past the board's shallows.
@@ -69,7 +92,7 @@ std::shared_ptr<eng::Mesh> SeaMesh() {
       vertex.color = glm::mix(palette::kSeaShallow, palette::kSeaDeep, depth);
     }
     mesh->Changed();
-    mesh->name = "Sea";
+    mesh->name = underBoard ? "SeaUnderBoard" : "Sea";
     return mesh;
   });
 }
@@ -115,7 +138,7 @@ std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
       material->name = "StillSea";
       material->specular = 0.45f;
       material->shininess = 36;
-      material->renderQueue = 1;
+      material->renderQueue = kOpenSeaQueue;
       return material;
     });
   }
@@ -128,15 +151,20 @@ std::shared_ptr<eng::Material> SeaMaterial(bool highQuality) {
     material->specular = 0.45f;
     material->shininess = 36;
     material->wave = {0.09f, 0.085f, 1.1f};
-    // After the rest of the opaque picture, so that the depth test passes over the sea under it.
-    material->renderQueue = 1;
+    material->renderQueue = kOpenSeaQueue;
     return material;
   });
 }
 
 eng::MeshRenderer& BuildSea(eng::SceneObject& root) {
-  auto& sea = AddPart(root, "Sea", SeaMesh(), SeaMaterial(), kCenter);
+  auto& sea = AddPart(root, "Sea", SeaMesh(false), SeaMaterial(), kCenter);
   sea.castShadows = false;
+  auto underBoardMaterial = Shared<eng::Material>("content.material.sea.under_board", [] {
+    auto material = SeaMaterial()->Clone();
+    material->renderQueue = kUnderBoardQueue;
+    return material;
+  });
+  AddPart(root, "SeaUnderBoard", SeaMesh(true), underBoardMaterial, kCenter).castShadows = false;
   return sea;
 }
 

@@ -14,7 +14,8 @@ inline constexpr float kSeaLevel = -1.4f;
 
 /// The sea: a wide plane of slow crossing swells under `root` (at the world's origin), deep blue
 /// near the camera's side shading to turquoise toward the far side, with light ripple marks
-/// drifting over it. It reaches 130 units each way from the board, past any window's edge.
+/// drifting over it. It reaches 130 units each way from the board, past any window's edge. Returns
+/// the open sea; the part under the board, "SeaUnderBoard", is drawn after the rest of the picture.
 eng::MeshRenderer& BuildSea(eng::SceneObject& root);
 
 /// The sea's material: with waves and drifting ripple marks, or, for slow devices, a still

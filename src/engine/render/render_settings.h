@@ -59,9 +59,14 @@ struct PipelineSettings {
   /// Cameras that leave it to the pipeline keep a copy of their opaque picture.
   bool colorTexture = false;
   /// A camera's surfaces are handed to the graphics driver each time about this many triangles
-  /// have been recorded, so that a driver that rasterises on threads of its own starts on them
-  /// while the rest is still being recorded; 0 hands them over only at the end of the frame.
+  /// have been recorded, and at the end of each render queue of its opaque surfaces, so that a
+  /// driver that rasterises on threads of its own starts on them while the rest is still being
+  /// recorded; 0 hands them over only at the end of the frame.
   int submitEveryTriangles = 12000;
+  /// At most this many hand-overs of a pass wait for the driver; recording waits for the oldest
+  /// beyond that. The driver holds each one's triangles until it has drawn them, so this bounds
+  /// that memory when it falls behind. 0 never waits.
+  int submissionsInFlight = 2;
 };
 
 /// What the last frame cost.

@@ -15,6 +15,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/gl/shader_library.h"
+#include "engine/render/gl/submissions.h"
 #include "engine/render/light.h"
 #include "engine/render/shadow_cache.h"
 
@@ -636,9 +637,16 @@ void Renderer::RenderCamera(Camera& camera) {
 
   g.program = nullptr;
   g.material = nullptr;
-  long long unsubmitted = 0;
-  auto surfaces = [&](const std::vector<Batch>& batches) {
-    for (const Batch& batch : batches) {
+  gl::Submissions submissions(pipeline, stats_);
+  // Opaque surfaces are also handed over at the end of each render queue, so that what content
+  // puts in an early one (the sea, most of the picture's pixels) is drawn while the rest is
+  // recorded. Transparent ones go by distance, their queues mixed.
+  auto surfaces = [&](const std::vector<Batch>& batches, bool byQueue) {
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+      const Batch& batch = batches[i];
+      if (byQueue && i > 0 && batches[i - 1].material->renderQueue != batch.material->renderQueue) {
+        submissions.QueueEnded();
+      }
       gl::Program& program = g.shaders.Surface(FeaturesFor(batch, pass, environment));
       if (&program != g.program) {
         program.Use();
@@ -652,15 +660,10 @@ void Renderer::RenderCamera(Camera& camera) {
         g.material = batch.material;
       }
       draw(batch);
-      unsubmitted += static_cast<long long>(batch.mesh->triangleCount()) * batch.count;
-      if (pipeline.submitEveryTriangles > 0 && unsubmitted >= pipeline.submitEveryTriangles) {
-        glFlush();
-        unsubmitted = 0;
-        ++stats_.submissions;
-      }
+      submissions.Recorded(static_cast<long long>(batch.mesh->triangleCount()) * batch.count);
     }
   };
-  surfaces(g.opaque);
+  surfaces(g.opaque, true);
 
   // Copies of the opaque picture, for transparent surfaces and for later.
   if (target && (camera.requiresDepthTexture || keepColor)) {
@@ -679,7 +682,7 @@ void Renderer::RenderCamera(Camera& camera) {
     if (keepColor) camera.colorTexture_ = copy(camera.colorCopy_, false);
   }
 
-  surfaces(g.transparent);
+  surfaces(g.transparent, false);
 
   // Present.
   glDisable(GL_DEPTH_TEST);

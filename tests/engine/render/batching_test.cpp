@@ -50,6 +50,26 @@ TEST_F(Batching, HandingSurfacesOverDuringAPassLeavesThePictureAsItWas) {
   const auto handedOver = DrawAndRead();
   EXPECT_EQ(renderer_->stats().submissions, 2) << "after each material's run of blocks, both over 1000 triangles";
   EXPECT_TRUE(whole == handedOver);
+  renderer_->pipeline.submissionsInFlight = 1;
+  EXPECT_TRUE(whole == DrawAndRead()) << "waiting for the driver between hand-overs";
+}
+
+TEST_F(Batching, SurfacesAreHandedOverAtTheEndOfAnEarlyOpaqueQueue) {
+  BuildBoard(18, 28);
+  renderer_->SetQualityLevel(2);
+  auto early = std::make_shared<eng::Material>(eng::Rgb(0x2f8cff));
+  early->renderQueue = -1;
+  AddMesh(eng::MeshBuilder::Plane({40, 40}), early, {0, -0.5f, 0}, "Sea");
+  auto glass = std::make_shared<eng::Material>(eng::Color(1, 1, 1, 0.5f));
+  glass->blend = eng::BlendMode::Transparent;
+  AddMesh(eng::MeshBuilder::Box({3, 3, 3}), glass, {0, 2, 0}, "Glass");
+  renderer_->pipeline.submitEveryTriangles = 0;
+  const auto whole = DrawAndRead();
+  EXPECT_EQ(renderer_->stats().submissions, 0);
+  renderer_->pipeline.submitEveryTriangles = 1 << 30;
+  const auto handedOver = DrawAndRead();
+  EXPECT_EQ(renderer_->stats().submissions, 1) << "after the plane's queue only";
+  EXPECT_TRUE(whole == handedOver);
 }
 
 TEST_F(Batching, FrustumCullingSkipsWhatIsBehindTheCamera) {
