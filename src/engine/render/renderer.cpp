@@ -298,7 +298,9 @@ unsigned FeaturesFor(const Batch& batch, const PassState& pass, const Environmen
   if (material.mainTexture) bits |= kTexture;
   if (material.unlit) bits |= kUnlit;
   if (!material.unlit && pass.shadows && batch.receivesShadows) bits |= kShadows | pass.shadowTaps;
-  if (environment.fog.enabled && material.fog) {
+  // Materials clear of fog share the fogged programs, with fog parameters that leave them clear:
+  // every program kept costs the driver memory.
+  if (environment.fog.enabled) {
     bits |= environment.fog.mode == FogMode::Linear        ? kFogLinear
             : environment.fog.mode == FogMode::Exponential ? kFogExp
                                                            : kFogExp2;
@@ -315,7 +317,6 @@ void SetPassUniforms(gl::Program& program, const PassState& pass, const Environm
   program.Set("uLightColor", pass.lightColor);
   program.Set("uAmbientSky", Vec3(environment.ambientSky));
   program.Set("uAmbientGround", Vec3(environment.ambientGround));
-  program.Set("uFogParams", Vec3(environment.fog.start, environment.fog.end, environment.fog.density));
   program.Set("uFogColor", Vec3(environment.fog.color));
   if (pass.shadows) {
     program.Set("uShadowMatrix", pass.shadowMatrix);
@@ -325,8 +326,11 @@ void SetPassUniforms(gl::Program& program, const PassState& pass, const Environm
   }
 }
 
-void SetMaterialUniforms(gl::Program& program, Material& material, float time) {
+void SetMaterialUniforms(gl::Program& program, Material& material, float time, const Environment& environment) {
   program.Set("uColor", material.color);
+  // A linear fog that starts and ends far beyond any view, and an exponential one of no density.
+  const FogSettings& fog = environment.fog;
+  program.Set("uFogParams", material.fog ? Vec3(fog.start, fog.end, fog.density) : Vec3(1e30f, 1e30f, 0));
   program.Set("uEmission", Vec3(material.emission));
   program.Set("uSpecular", Vec2(material.specular, material.shininess));
   Vec2 offset = material.mainTextureOffset + material.textureScroll * time;
@@ -655,7 +659,7 @@ void Renderer::RenderCamera(Camera& camera) {
         g.material = nullptr;
       }
       if (batch.material != g.material) {
-        SetMaterialUniforms(program, *batch.material, pass.time);
+        SetMaterialUniforms(program, *batch.material, pass.time, environment);
         ApplyBlend(*batch.material);
         g.material = batch.material;
       }
