@@ -383,6 +383,8 @@ TEST_F(GameSceneTest, ResultBarsShowTheSharesAboveTheirClamp) {
   EXPECT_LT(std::stoi(Ui()._textProgressPlayer->text()), 110);
   EXPECT_EQ(Ui()._textProgressAI->text(), "0 %");
   Ui().ShowStatistic(0.2f, 0.6f);
+  EXPECT_EQ(Ui()._progressPlayerWindowComplete->fillAmount(), 0.0f) << "the last result's bar goes at once";
+  EXPECT_EQ(Ui()._progressAIWindowComplete->fillAmount(), 0.0f);
   EXPECT_EQ(Ui()._completeSettings.textNameWindow->text(), "DEFEAT");
   EXPECT_FALSE(Ui()._completeSettings.particleComplete->activeSelf());
 }

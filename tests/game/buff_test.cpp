@@ -1,4 +1,8 @@
+#include <cmath>
+#include <optional>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "arena_fixture.h"
 
@@ -171,6 +175,33 @@ TEST(Pool, ReusesObjectsByTemplateNameLastInFirstOut) {
   EXPECT_EQ(again.GetComponent<Pooled>()->spawns, 2);
   eng::SceneObject& stranger = arena.engine.CreateObject("Stranger");
   EXPECT_THROW(game::PoolManager::SetPool(stranger), std::out_of_range);
+}
+
+// A reused object is turned before it is moved: to the rotation given, or else to its template's.
+TEST(Pool, AnObjectHandedOutAgainTakesTheRotationGivenOrItsTemplates) {
+  const eng::Quat own = eng::Euler(0, 30, 0);
+  const eng::Quat tipped = eng::Euler(90, 0, 0);
+  const eng::Quat turned = eng::Euler(0, 0, 45);
+  struct Case {
+    const char* name;
+    std::optional<eng::Quat> first, again;
+    eng::Quat expected;
+  };
+  const Case cases[] = {
+      {"tipped, then none", tipped, std::nullopt, own},
+      {"none, then turned", std::nullopt, turned, turned},
+      {"tipped, then turned", tipped, turned, turned},
+  };
+  for (const Case& c : cases) {
+    Arena arena;
+    eng::Template tilted("Tilted", [&](eng::SceneObject& root) { root.transform().SetRotation(own); });
+    auto& made = game::PoolManager::GetPool(tilted, Vec3(0), c.first);
+    game::PoolManager::SetPool(made);
+    auto& again = game::PoolManager::GetPool(tilted, Vec3(1, 2, 3), c.again);
+    ASSERT_EQ(&again, &made) << c.name;
+    EXPECT_GT(std::abs(glm::dot(again.transform().rotation(), c.expected)), 0.9999f) << c.name;
+    EXPECT_EQ(again.transform().position(), Vec3(1, 2, 3)) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/game/arena_templates.h"
 
+#include <string>
+
 #include "content/game/arena_data.h"
 #include "content/models/board/block_model.h"
 #include "content/models/buffs/buff_models.h"
@@ -171,7 +173,9 @@ std::shared_ptr<eng::Template> MakeBomb(ArenaData& data) {
 }
 
 std::shared_ptr<eng::Template> MakeMultiplier(ArenaData& data, game::BuffMultiplier::Multiplier times) {
-  return std::make_shared<eng::Template>("Multiplier", [&data, times](eng::SceneObject& root) {
+  // The pool keeps one list per name, so each factor needs its own, or a pooled x2 comes back as x5.
+  const std::string name = "MultiplierX" + std::to_string(static_cast<int>(times));
+  return std::make_shared<eng::Template>(name, [&data, times](eng::SceneObject& root) {
     auto& made = root.AddComponent<game::BuffMultiplier>();
     SetUpBuff(data, made);
     made._multiplier = times;

@@ -8,9 +8,16 @@
 
 namespace game {
 namespace {
+/// The inactive objects of one template name, and the rotation that template builds them with,
+/// which a reused object takes again when it is handed out without one.
+struct PoolList {
+  std::list<eng::Ref<eng::SceneObject>> objects;
+  eng::Quat templateRotation{1, 0, 0, 0};
+};
+
 /// The lists of one run.
 struct Pools {
-  std::map<std::string, std::list<eng::Ref<eng::SceneObject>>, std::less<>> byName;
+  std::map<std::string, PoolList, std::less<>> byName;
 };
 
 auto& AllPools() { return eng::engine().State<Pools>().byName; }
@@ -46,17 +53,18 @@ eng::SceneObject* TakeLive(std::list<eng::Ref<eng::SceneObject>>& list) {
 eng::SceneObject& PoolManager::GetPool(const eng::Template& source, const eng::Vec3& position,
                                        std::optional<eng::Quat> rotation) {
   auto& list = AllPools()[source.name()];
-  eng::SceneObject* object = TakeLive(list);
+  eng::SceneObject* object = TakeLive(list.objects);
   if (!object) {
     // Placed before its handlers run, in the template's own rotation unless one is given.
     OneBuild build;
     object = &eng::engine().Instantiate(source);
+    list.templateRotation = object->transform().rotation();
     object->transform().SetPosition(position);
     if (rotation) object->transform().SetRotation(*rotation);
     object->SetName(source.name());
   } else {
     object->SetActive(true);
-    if (rotation) object->transform().SetRotation(*rotation);
+    object->transform().SetRotation(rotation.value_or(list.templateRotation));
     object->transform().SetPosition(position);
   }
   Tell(*object, &IPool::OnSpawn);
@@ -66,7 +74,7 @@ eng::SceneObject& PoolManager::GetPool(const eng::Template& source, const eng::V
 void PoolManager::SetPool(eng::SceneObject& object) {
   auto it = AllPools().find(object.name());
   if (it == AllPools().end()) throw std::out_of_range("no pool for '" + object.name() + "'");
-  it->second.emplace_front(object);
+  it->second.objects.emplace_front(object);
   Tell(object, &IPool::OnDespawn);
   object.SetActive(false);
 }

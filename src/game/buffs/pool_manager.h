@@ -26,7 +26,8 @@ class IPool {
 class PoolManager {
  public:
   /// An inactive object of that template name, activated and placed; a new one at the top of
-  /// the active scene, named as the template, when there is none.
+  /// the active scene, named as the template, when there is none. Without a rotation it takes
+  /// the template's own, reused or new.
   static eng::SceneObject& GetPool(const eng::Template& source, const eng::Vec3& position,
                                    std::optional<eng::Quat> rotation = std::nullopt);
   /// Takes the object back and deactivates it; a name without a list throws `std::out_of_range`.

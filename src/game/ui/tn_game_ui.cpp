@@ -205,7 +205,10 @@ void TNGameUI::MoveResultBars() {
 }
 
 void TNGameUI::ShowStatistic(float player, float ai) {
+  // Emptied at once, so that the last match's bars do not show until the next frame moves them.
   _shownPlayer = _shownAI = 0;
+  if (_progressPlayerWindowComplete) _progressPlayerWindowComplete->SetFillAmount(0);
+  if (_progressAIWindowComplete) _progressAIWindowComplete->SetFillAmount(0);
   _windowCompleteProgressPlayer = player;
   _windowCompleteProgressAI = ai;
   // A tie counts as a win for the match, so the title says so too.
