@@ -46,6 +46,30 @@ TEST_F(Coroutines, TheQueueRunsRoutinesOneAfterAnotherPastAFailure) {
   EXPECT_TRUE(run.log.ErrorContains("broken failed"));
 }
 
+// Once the application closes, the hosts are gone for `Instance`: nothing starts, and a
+// routine queued then stays in the queue, whose loop has ended.
+TEST_F(Coroutines, AfterQuitNothingStartsAndAQueuedRoutineNeverRuns) {
+  core::QuibCoroutines::InstantiateSingleton(true);
+  core::QuibCoroutineQueue::InstantiateSingleton(true);
+  auto* queue = core::QuibCoroutineQueue::Instance();
+  core::QuibCoroutines::Instance()->OnQuit();
+  queue->OnQuit();
+  run.engine.Frame();
+
+  int fired = 0;
+  EXPECT_FALSE(QuibCoroutine::StartRoutine(Step("late", 1)).running());
+  QuibCoroutine::Stop({});
+  EXPECT_FALSE(QuibCoroutine::WaitForEndOfFrame([&] { ++fired; }).running());
+  EXPECT_FALSE(QuibCoroutine::WaitForFixedUpdate([&] { ++fired; }).running());
+  EXPECT_FALSE(QuibCoroutine::WaitForSeconds(0.1f, [&] { ++fired; }).running());
+  EXPECT_FALSE(QuibCoroutine::WaitForSecondsRandom(0.1f, 0.2f, [&] { ++fired; }).running());
+  QuibCoroutine::AddCoroutineToQueue(Step("queued", 1));
+  run.engine.RunFor(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_TRUE(calls.empty()) << ::testing::PrintToString(calls);
+  EXPECT_EQ(queue->queued(), 1u);
+}
+
 TEST_F(Coroutines, DelayedActionsWaitForScaledTime) {
   int fired = 0;
   QuibCoroutine::WaitForSeconds(0.5f, [&] { ++fired; });

@@ -265,6 +265,8 @@ TEST_F(Packets, ProgressReachesTheLoaderAndFeedbackCanBeOff) {
   };
   auto data = std::make_shared<Data>();
   data->namePacket = "Data";
+  std::vector<std::string> wired;
+  data->handleProgress.AddPersistentListener([&](const std::string& text) { wired.push_back(text); });
   packets->packets.push_back(data);
   packets->enabledFeedback = false;
   packets->LoadPacket();
@@ -273,6 +275,8 @@ TEST_F(Packets, ProgressReachesTheLoaderAndFeedbackCanBeOff) {
             (std::vector<std::string>{"Проверка обновлений...", "Data... 50%", "Data... 100%", "Загрузка завершена!"}));
   EXPECT_TRUE(data->Loaded());
   EXPECT_EQ(data->handleProgress.listenerCount(), 0u);
+  EXPECT_EQ(data->handleProgress.persistentListenerCount(), 0u) << "wired listeners go too";
+  EXPECT_EQ(wired, (std::vector<std::string>{"Data... 50%", "Data... 100%"}));
   EXPECT_EQ(haptics->playedCount(), 0);
 }
 

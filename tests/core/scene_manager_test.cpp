@@ -10,8 +10,9 @@ using core::QuibSceneManager;
 class SceneManager : public ::testing::Test {
  protected:
   SceneManager() {
-    for (const char* name : {"A", "B"}) run.engine.scenes().Register({name, "", [](eng::Scene&) {}});
+    for (const char* name : {"A", "B", "ab"}) run.engine.scenes().Register({name, "", [](eng::Scene&) {}});
     run.engine.scenes().Register({"Renamed", "levels/Arena.scene", [](eng::Scene&) {}});
+    run.engine.scenes().Register({"Doubled", "aabb.scene", [](eng::Scene&) {}});
     QuibSceneManager::Init();
     run.Open();
   }
@@ -52,6 +53,14 @@ TEST_F(SceneManager, UnloadsShareOneOperationAndAClosedNameAnswersAtOnce) {
   EXPECT_EQ(calls, std::vector<std::string>{"not open"});
   EXPECT_FALSE(QuibSceneManager::IsUnloadPending("B"));
 
+  // The only open scene stays, so its unload fails and never reports done.
+  QuibSceneManager::Unload("Main", [&] { calls.push_back("only scene"); });
+  run.engine.Frame();
+  EXPECT_EQ(calls, std::vector<std::string>{"not open"});
+  EXPECT_EQ(OpenCount("Main"), 1);
+  EXPECT_TRUE(run.log.ErrorContains("Main"));
+  EXPECT_FALSE(QuibSceneManager::IsUnloadPending("Main"));
+
   QuibSceneManager::LoadAdditively("A");
   run.engine.Frame();
   QuibSceneManager::Unload("A", [&] { calls.push_back("one"); });
@@ -66,6 +75,15 @@ TEST_F(SceneManager, APathRequestIsServedWhateverTheSceneIsCalled) {
   run.engine.Frame();
   EXPECT_EQ(calls, std::vector<std::string>{"Renamed"});
   EXPECT_FALSE(QuibSceneManager::IsLoadPending("levels/Arena"));
+}
+
+// Each occurrence of the key is removed once: "ab" out of "aabb.scene" leaves "ab.scene", so
+// the request waits for its own scene.
+TEST_F(SceneManager, APathRequestRemovesTheKeyInOnePass) {
+  run.engine.scenes().LoadAsync("Doubled", eng::LoadMode::Additive);
+  QuibSceneManager::LoadAdditively("ab", [&](eng::Scene& scene) { calls.push_back(scene.name()); });
+  run.engine.Frame();
+  EXPECT_EQ(calls, std::vector<std::string>{"ab"});
 }
 
 TEST_F(SceneManager, ScenesAreRecordedInOrderOfArrival) {

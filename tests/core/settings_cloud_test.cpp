@@ -28,10 +28,11 @@ TEST(QuibVersionCheck, ComparesTripletsCutAtPreReleaseMarks) {
     const char* b;
     bool less, equal;
   };
-  for (const Case& c : {Case{"1.2", "1.2.0", false, true}, Case{"1.3b2", "1.3", false, true},
-                        Case{"1.x.5", "1.0.5", false, true}, Case{"1.99.99", "2.0", true, false},
-                        Case{"1.4.2", "1.4.10", true, false}, Case{"1.4.2f1", "1.4.2", false, true},
-                        Case{" 2 .1", "2.1", false, true}, Case{"garbage", "0.0.0", false, true}}) {
+  for (const Case& c :
+       {Case{"1.2", "1.2.0", false, true}, Case{"1.3b2", "1.3", false, true}, Case{"1.x.5", "1.0.5", false, true},
+        Case{"1.99.99", "2.0", true, false}, Case{"1.4.2", "1.4.10", true, false},
+        Case{"1.4.2f1", "1.4.2", false, true}, Case{" 2 .1", "2.1", false, true}, Case{"garbage", "0.0.0", false, true},
+        Case{"1.+7", "1.7", false, true}, Case{"1.+-5", "1.0", false, true}}) {
     EXPECT_EQ(QuibVersionCheck::LessThan(c.a, c.b), c.less) << c.a << " " << c.b;
     EXPECT_EQ(QuibVersionCheck::Equal(c.a, c.b), c.equal) << c.a << " " << c.b;
     EXPECT_EQ(QuibVersionCheck::GreaterThanOrEqual(c.a, c.b), !c.less) << c.a << " " << c.b;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "game/ux/quib_default_ux_settings.h"
 #include "game/ux/quib_toggle.h"
 #include "game/ux/sound_manager.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -90,9 +92,13 @@ TEST_F(DefaultUxTest, StoredSwitchesAreAppliedRaisedOnceAndWrittenBack) {
     enabling = shutdown = 0;
     engine.resources().Clear();
     auto settings = AddSettings(true);
+    test::LogCapture log;
     StartScreens();
     const bool sound = c.sound.value_or(true);
     const bool vibration = c.vibration.value_or(true);
+    const std::string musicLine = sound ? "Set state music: True" : "Set state music: False";
+    EXPECT_NE(std::find(log.infos.begin(), log.infos.end(), musicLine), log.infos.end())
+        << ::testing::PrintToString(log.infos);
     EXPECT_EQ(enabling, sound ? 1 : 0);
     EXPECT_EQ(shutdown, sound ? 0 : 1);
     EXPECT_EQ(game::SoundManager::OnMusic(), sound);

@@ -1,9 +1,12 @@
 #include "core/scenes/quib_scene_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
+#include "core/base/quib_log.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 
@@ -40,12 +43,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+/// The path without the key's occurrences, found from left to right in one pass over the
+/// path as it was: what a removal joins up is not searched again.
+std::string WithoutKey(std::string_view path, std::string_view key) {
+  std::string rest;
+  for (auto at = path.find(key); at != std::string_view::npos; at = path.find(key)) {
+    rest += path.substr(0, at);
+    path.remove_prefix(at + key.size());
+  }
+  return rest += path;
+}
+
 /// A request made by path serves a scene when removing the key from the scene's path leaves
 /// only the file ending, or the asset root with a slash and the ending.
 bool PathMatches(const std::string& scenePath, const std::string& key) {
   if (key.empty()) return false;
-  std::string rest = scenePath;
-  for (auto at = rest.find(key); at != std::string::npos; at = rest.find(key)) rest.erase(at, key.size());
+  std::string rest = WithoutKey(scenePath, key);
   std::string ending(eng::Scenes::kExtension);
   return EqualsIgnoringCase(rest, ending) ||
          EqualsIgnoringCase(rest, std::string(eng::Scenes::kAssetRoot) + "/" + ending);
@@ -112,13 +125,20 @@ void QuibSceneManager::Unload(const std::string& sceneName, UnloadCallback callb
   auto recorded =
       std::find_if(scenes.begin(), scenes.end(), [&](auto& scene) { return scene && scene->name() == sceneName; });
   if (recorded != scenes.end()) scenes.erase(recorded);
-  if (GetSceneIfOpen(sceneName) && eng::engine().scenes().UnloadAsync(sceneName)) {
-    Request<UnloadCallback> added{sceneName, {}};
-    if (callback) added.callbacks.push_back(std::move(callback));
-    state.unloadRequests.push_back(std::move(added));
+  if (!GetSceneIfOpen(sceneName)) {
+    if (callback) callback();
     return;
   }
-  if (callback) callback();
+  // The engine refuses to unload its only open scene. The scene stays, so there is nothing to
+  // report as done, and no pending unload to hold later requests back.
+  if (!eng::engine().scenes().UnloadAsync(sceneName)) {
+    QuibLog::LogError("QuibSceneManager",
+                      fmt::format("Scene '{}' stays open: the engine does not unload its only open scene", sceneName));
+    return;
+  }
+  Request<UnloadCallback> added{sceneName, {}};
+  if (callback) added.callbacks.push_back(std::move(callback));
+  state.unloadRequests.push_back(std::move(added));
 }
 
 void QuibSceneManager::Unload(const eng::Scene& scene, UnloadCallback callback) {

@@ -26,7 +26,8 @@ class QuibSceneManager {
   /// pending request for the name or starts a new load.
   static void LoadAdditively(const std::string& sceneName, LoadCallback callback = nullptr,
                              bool notLoadIfLoaded = false);
-  /// Unloads by name; a name that is not open calls back at once.
+  /// Unloads by name; a name that is not open calls back at once. The only open scene cannot be
+  /// unloaded: that is logged as an error and never calls back.
   static void Unload(const std::string& sceneName, UnloadCallback callback = nullptr);
   static void Unload(const eng::Scene& scene, UnloadCallback callback = nullptr);
   /// The first open scene of that name, or null.

@@ -22,7 +22,10 @@ int QuibVersionCheck::PartialVersion(std::string_view version, int index) {
   auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One sign only: a '+' is dropped before a digit, so "+-5" stays unparsed.
+  if (text.size() > 1 && text.front() == '+' && std::isdigit(static_cast<unsigned char>(text[1])) != 0) {
+    text.remove_prefix(1);
+  }
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 0;

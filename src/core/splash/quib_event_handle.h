@@ -8,8 +8,8 @@ namespace core {
 
 /// A one-argument event that content wires or code listens to. Listeners wired by content
 /// (`AddPersistentListener`) run first and stay for the event's life; listeners added at run
-/// time run after them, in order, and `RemoveAllListeners` removes only those. One that throws
-/// ends the raise and reaches the caller.
+/// time run after them, in order, and `RemoveAllListeners` removes only those;
+/// `RemoveEveryListener` removes both kinds. One that throws ends the raise and reaches the caller.
 template <typename T>
 class QuibEventHandle {
  public:
@@ -26,6 +26,11 @@ class QuibEventHandle {
   }
   /// Removes the run-time listeners; those wired by content stay.
   void RemoveAllListeners() { event_.Clear(); }
+  /// Removes the listeners wired by content too.
+  void RemoveEveryListener() {
+    persistent_.Clear();
+    event_.Clear();
+  }
   void Invoke(T value) const {
     persistent_.Raise(value);
     event_.Raise(value);

@@ -31,7 +31,7 @@ eng::Task<> QuibPacketLoader::Run() {
   for (auto& packet : packets) {
     packet->handleProgress.AddListener(*this, [this](const std::string& text) { UpdateState(text); });
     co_await packet->Load();
-    packet->handleProgress.RemoveAllListeners();
+    packet->handleProgress.RemoveEveryListener();
   }
   FeedbackLater();
   UpdateState("Загрузка завершена!");

@@ -21,7 +21,7 @@ bool SoundManager::OnMusic() { return Stored().onMusic; }
 
 void SoundManager::OnMusic(bool value) {
   Stored().onMusic = value;
-  eng::Log::Info("Set state music: {}", value);
+  eng::Log::Info("Set state music: {}", value ? "True" : "False");
 }
 
 bool SoundManager::OnVibration() { return Stored().onVibration; }
