@@ -140,7 +140,7 @@ void Runner::Step() {
     out_ << done->ToJson().dump() << std::endl;
     ++printed_;
   }
-  if (screens_) screens_->AfterFrame(engine, sight_->screen(), now_);
+  if (screens_) screens_->AfterFrame(engine, *sight_, now_);
   if (engine.quitRequested() || input.closeRequested()) {
     Stop();
     player_->Restarted();

@@ -13,7 +13,9 @@ Screens::Screens(std::filesystem::path folder) : folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_);
 }
 
-void Screens::AfterFrame(eng::Engine& engine, Screen screen, double now) {
+void Screens::AfterFrame(eng::Engine& engine, const Sight& sight, double now) {
+  // The result is taken once its count-up is over and its buttons show.
+  const Screen screen = sight.screen() == Screen::Result && !sight.ResultDone() ? Screen::Other : sight.screen();
   if (screen != showing_) {
     showing_ = screen;
     since_ = now;

@@ -12,13 +12,13 @@ class Engine;
 namespace playtest {
 
 /// Writes a PNG of each screen (lobby, tutorial, match, shop, result) the first time it has
-/// been on show long enough to settle.
+/// been on show long enough to settle; the result once it has counted up.
 class Screens {
  public:
   explicit Screens(std::filesystem::path folder);
 
   /// After a drawn frame.
-  void AfterFrame(eng::Engine& engine, Screen screen, double now);
+  void AfterFrame(eng::Engine& engine, const Sight& sight, double now);
 
  private:
   static constexpr double kSettleSeconds = 0.2;
