@@ -4,7 +4,7 @@
 
 #include "core/ui/quib_ui_manager.h"
 #include "engine/engine.h"
-#include "engine/host/open_url.h"
+#include "platform/services/services.h"
 
 namespace core {
 
@@ -31,6 +31,6 @@ void QuibReview::OpenStore() {
   }
 }
 
-void QuibReview::OpenWebsite(const std::string& link) { eng::OpenUrl(link); }
+void QuibReview::OpenWebsite(const std::string& link) { plat::Services::Current().linkOpener().Open(link); }
 
 }  // namespace core
