@@ -26,7 +26,7 @@ std::shared_ptr<core::QuibUiManagerSettings> WindowSettings() {
   review->name = "Review";
   review->nameGroup = "Review";
   review->windows.push_back(ReviewWindow());
-  settings->windowGroups.push_back(review);
+  settings->windowGroups->push_back(review);
   return settings;
 }
 

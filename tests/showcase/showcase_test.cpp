@@ -196,7 +196,7 @@ TEST_F(Showcase, TheReviewWindowOpensOverThePagesAndCloses) {
   Open(kReview);
   Tap(On(kReview, "Card/Rate"));
   auto* manager = core::QuibUiManager::Instance();
-  auto& review = *manager->windows.front();
+  auto& review = *manager->windows->front();
   ASSERT_TRUE(review.IsEnabledWidnow());
   auto& window = *review.windows.front()->InitWindow();
   EXPECT_TRUE(window.activeInHierarchy());
