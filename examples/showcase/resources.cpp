@@ -1,6 +1,7 @@
 #include "showcase/resources.h"
 
 #include "core/settings/quib_game_settings_so.h"
+#include "core/ui/quib_review.h"
 #include "core/ui/quib_ui_manager.h"
 #include "core/ui/quib_user_settings.h"
 #include "engine/ui/canvas.h"
@@ -26,7 +27,7 @@ std::shared_ptr<core::QuibUiManagerSettings> WindowSettings() {
   review->name = "Review";
   review->nameGroup = "Review";
   review->windows.push_back(ReviewWindow());
-  settings->windowGroups.push_back(review);
+  settings->windowGroups->push_back(review);
   return settings;
 }
 
@@ -74,6 +75,9 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   auto settingsFile = assetsDir / "settings" / "QuibGameSettings.json";
   resources.AddFactory("QuibGameSettings",
                        [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
+  auto reviewFile = assetsDir / "settings" / "QuibReviewSettings.json";
+  resources.AddFactory(core::QuibReviewSettings::kResourceName,
+                       [reviewFile] { return core::QuibReviewSettings::LoadFromFile(reviewFile); });
   resources.Add("QuibUiManagerSettings", WindowSettings());
   resources.Add("QuibUserGameSettings", UserSettings());
   // Made when first asked for: the days read their received flags from the save data.

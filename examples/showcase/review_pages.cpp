@@ -16,7 +16,7 @@ using namespace kit::colors;
 void CloseReview() {
   auto* manager = core::QuibUiManager::Instance();
   if (!manager) return;
-  for (auto& group : manager->windows) {
+  for (auto& group : *manager->windows) {
     if (group && group->nameGroup == "Review") group->CloseWindow();
   }
 }

@@ -6,6 +6,7 @@
 #include "core/settings/quib_game_settings_so.h"
 #include "core/splash/quib_packet.h"
 #include "core/splash/quib_packet_loader.h"
+#include "core/ui/quib_review.h"
 #include "core/ui/quib_ui_manager.h"
 #include "core/ui/quib_user_settings.h"
 #include "engine/scene/template.h"
@@ -44,6 +45,9 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
                        [settingsFile] { return core::QuibGameSettingsSo::LoadFromFile(settingsFile); });
   auto adsFile = assetsDir / "settings" / "RemoteSettings.json";
   resources.AddFactory("RemoteSettings", [adsFile] { return svc::RemoteSettings::LoadFromFile(adsFile); });
+  auto reviewFile = assetsDir / "settings" / "QuibReviewSettings.json";
+  resources.AddFactory(core::QuibReviewSettings::kResourceName,
+                       [reviewFile] { return core::QuibReviewSettings::LoadFromFile(reviewFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
   // The arena offers no user settings of its own: its sound and vibration switches are the
   // default settings screen's.

@@ -20,12 +20,14 @@
 #include "packages/inventory/quib_chest.h"
 #include "packages/inventory/quib_item_ui.h"
 #include "packages/inventory/quib_test_inventory.h"
+#include "platform/services/services.h"
 #include "showcase/application.h"
 #include "showcase/kit.h"
 #include "showcase/options.h"
 #include "showcase/resources.h"
 #include "showcase/rewards.h"
 #include "support/log_capture.h"
+#include "support/recording_link_opener.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -193,17 +195,22 @@ TEST_F(Showcase, GraphicsSwitchesFlipTheCameraAndTheToy) {
 }
 
 TEST_F(Showcase, TheReviewWindowOpensOverThePagesAndCloses) {
+  std::vector<std::string> opened;
+  plat::Services::Current().SetLinkOpener(std::make_unique<test::RecordingLinkOpener>(opened));
   Open(kReview);
   Tap(On(kReview, "Card/Rate"));
   auto* manager = core::QuibUiManager::Instance();
-  auto& review = *manager->windows.front();
+  auto& review = *manager->windows->front();
   ASSERT_TRUE(review.IsEnabledWidnow());
   auto& window = *review.windows.front()->InitWindow();
   EXPECT_TRUE(window.activeInHierarchy());
-  Tap(window.transform().Find("Card/Star5")->object());  // no store on this platform: nothing opens
+  Tap(window.transform().Find("Card/Star5")->object());
   auto* lit = window.transform().Find("Card/Star5")->object().GetComponent<eng::ui::Image>();
   auto* stars = window.transform().Find("Card")->object().GetComponent<core::QuibUiWindowReview>();
   EXPECT_EQ(lit->sprite.texture, stars->starEnabled.texture);
+  EXPECT_TRUE(opened.empty()) << "no store on this platform";
+  Tap(window.transform().Find("Card/Star2")->object());
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/showcase/feedback"});
   Tap(window.transform().Find("Card/Close")->object());
   EXPECT_FALSE(review.IsEnabledWidnow());
   EXPECT_FALSE(window.activeInHierarchy());

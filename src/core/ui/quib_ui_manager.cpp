@@ -31,14 +31,15 @@ void QuibUiManager::InitWindows() {
   if (!settings || !settings->mainCanvas) return;
   eng::SceneObject& canvas = engine().Instantiate(*settings->mainCanvas);
   mainCanvas = canvas;
-  for (auto& group : windows) group->InitWindows(canvas.transform());
+  // A copy: a window's creation handlers may add groups to the shared list.
+  for (auto groups = *windows; auto& group : groups) group->InitWindows(canvas.transform());
   canvas.transform().SetParent(&transform(), true);
   isInitAllWindow = true;
 }
 
 void QuibUiManager::InitWindowFindByName(const std::string& name) {
-  auto found = std::find_if(windows.begin(), windows.end(), [&](auto& group) { return group->nameGroup == name; });
-  if (found == windows.end()) {
+  auto found = std::find_if(windows->begin(), windows->end(), [&](auto& group) { return group->nameGroup == name; });
+  if (found == windows->end()) {
     QuibLog::LogError(SystemName, "Окно " + name + " не существует!");
     return;
   }
@@ -56,7 +57,8 @@ void QuibUiManager::OpenLastWindow() {
 }
 
 void QuibUiManager::CloseAllGroup() {
-  for (auto& group : windows) group->CloseWindow();
+  // A copy: a window's disable handlers may add groups to the shared list.
+  for (auto groups = *windows; auto& group : groups) group->CloseWindow();
 }
 
 }  // namespace core

@@ -19,7 +19,7 @@ class QuibUiManagerSettings : public eng::DataAsset {
   void ResultReview(int rating);
 
   std::shared_ptr<eng::Template> mainCanvas;
-  std::vector<std::shared_ptr<QuibUiWindowGroup>> windowGroups;
+  std::shared_ptr<QuibUiWindowGroupList> windowGroups = std::make_shared<QuibUiWindowGroupList>();
   eng::ui::Typeface fontAsset = eng::ui::Typeface::Text;
 };
 
@@ -41,7 +41,7 @@ class QuibUiManager : public QuibSingleton<QuibUiManager> {
   /// The first element of that name with a component T in the built windows, or null.
   template <typename T>
   T* GetUiElement(const std::string& name) const {
-    for (auto& group : windows) {
+    for (auto& group : *windows) {
       for (auto& window : group->windows) {
         for (auto& element : window->ListQuibUiElements()) {
           if (!element) continue;
@@ -54,7 +54,8 @@ class QuibUiManager : public QuibSingleton<QuibUiManager> {
   /// Appends one action to the loader's first-priority list that makes the manager under the root.
   static void RegisterAtStartup();
 
-  std::vector<std::shared_ptr<QuibUiWindowGroup>> windows;
+  /// Empty until the start handler takes the settings asset's own list.
+  std::shared_ptr<QuibUiWindowGroupList> windows = std::make_shared<QuibUiWindowGroupList>();
   std::shared_ptr<QuibUiManagerSettings> settings;
   eng::Ref<eng::SceneObject> mainCanvas;
   std::vector<eng::Ref<QuibUiWindowGroup>> openWindowGroups;

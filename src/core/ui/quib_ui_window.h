@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -34,7 +35,9 @@ class QuibUiWindow : public eng::DataAsset {
   void ChangeState(bool state);
 
   eng::SceneObject* InitWindow() const { return _initWindow.Get(); }
+  void InitWindow(eng::SceneObject* window) { _initWindow = window; }
   const std::vector<eng::Ref<QuibUiElement>>& ListQuibUiElements() const { return _elements; }
+  void ListQuibUiElements(std::vector<eng::Ref<QuibUiElement>> elements) { _elements = std::move(elements); }
 
   std::shared_ptr<eng::Template> prefabWindow;
 
@@ -61,5 +64,9 @@ class QuibUiWindowGroup : public eng::DataAsset {
  private:
   bool isEnabledWindow = false;
 };
+
+/// The configured groups in search order. The settings asset and the manager hold the same
+/// list, so a group added to it later is found.
+using QuibUiWindowGroupList = std::vector<std::shared_ptr<QuibUiWindowGroup>>;
 
 }  // namespace core

@@ -36,6 +36,11 @@ AdMediation& Services::adMediation() {
   return *adMediation_;
 }
 
+LinkOpener& Services::linkOpener() {
+  if (!linkOpener_) linkOpener_ = std::make_unique<LocalLinkOpener>();
+  return *linkOpener_;
+}
+
 void Services::SetRemoteConfigUrl(const std::string& url) {
   remoteConfigUrl_ = url;
   if (auto* local = dynamic_cast<LocalRemoteConfig*>(remoteConfig_.get())) local->SetUrl(url);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/services/ad_mediation.h"
+#include "platform/services/link_opener.h"
 #include "platform/services/remote_config.h"
 #include "platform/services/services_core.h"
 
@@ -31,6 +32,10 @@ class Services {
   AdMediation& adMediation();
   void SetAdMediation(std::unique_ptr<AdMediation> adMediation) { adMediation_ = std::move(adMediation); }
 
+  /// The system's link opener; ours is `LocalLinkOpener`.
+  LinkOpener& linkOpener();
+  void SetLinkOpener(std::unique_ptr<LinkOpener> linkOpener) { linkOpener_ = std::move(linkOpener); }
+
   void SetCore(std::unique_ptr<ServicesCore> core) { core_ = std::move(core); }
   void SetAuthentication(std::unique_ptr<Authentication> authentication) {
     authentication_ = std::move(authentication);
@@ -41,6 +46,7 @@ class Services {
   std::unique_ptr<Authentication> authentication_;
   std::unique_ptr<RemoteConfig> remoteConfig_;
   std::unique_ptr<AdMediation> adMediation_;
+  std::unique_ptr<LinkOpener> linkOpener_;
   std::string remoteConfigUrl_;
 };
 

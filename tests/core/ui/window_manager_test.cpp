@@ -39,9 +39,9 @@ class WindowManager : public ::testing::Test {
     a = Group("A", "a", {Window("AWindow")});
     b = Group("B", "b", {Window("BWindow"), shared});
     twin = Group("Twin", "a", {Window("TwinWindow")});
-    auto settings = std::make_shared<core::QuibUiManagerSettings>();
+    settings = std::make_shared<core::QuibUiManagerSettings>();
     settings->mainCanvas = std::make_shared<eng::Template>("Canvas", [](eng::SceneObject&) {});
-    settings->windowGroups = {lobby, a, b, twin};
+    *settings->windowGroups = {lobby, a, b, twin};
     run.engine.resources().Add("QuibUiManagerSettings", settings);
     run.Open();
     QuibUiManager::InstantiateSingleton(true);
@@ -63,6 +63,7 @@ class WindowManager : public ::testing::Test {
     return names;
   }
   test::EngineRun run;
+  std::shared_ptr<core::QuibUiManagerSettings> settings;
   std::shared_ptr<QuibUiWindow> shared;
   std::shared_ptr<QuibUiWindowGroup> lobby, a, b, twin;
   QuibUiManager* manager = nullptr;
@@ -94,6 +95,33 @@ TEST_F(WindowManager, OpeningAGroupClosesTheOthersAndSharesWindows) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{"BWindow", "Shared"}));
   manager->InitWindowFindByName("Settings");
   EXPECT_TRUE(run.log.ErrorContains("[QuibUiManager] Окно Settings не существует!"));
+}
+
+// The manager reads the asset's own list, so a group the asset gains later is found.
+TEST_F(WindowManager, AGroupAddedToTheSettingsLaterIsFound) {
+  auto late = Group("Late", "late", {Window("LateWindow")});
+  settings->windowGroups->push_back(late);
+  late->InitWindows(manager->mainCanvas->transform());
+  manager->InitWindowFindByName("late");
+  EXPECT_TRUE(late->IsEnabledWidnow());
+  EXPECT_EQ(Shown(), std::vector<std::string>{"LateWindow"});
+  EXPECT_TRUE(run.log.errors.empty());
+}
+
+// What a window has built may be set from outside: it is then neither built again nor searched
+// for tags other than those given.
+TEST_F(WindowManager, AWindowsBuiltObjectAndTagsCanBeSet) {
+  auto& made = run.engine.CreateObject("Made");
+  auto& quit = run.engine.CreateObject("Quit", &made.transform()).AddComponent<core::QuibUiElement>();
+  quit.nameElements = "Quit";
+  auto window = Window("ByHand");
+  window->InitWindow(&made);
+  window->ListQuibUiElements({quit});
+  window->Init(manager->mainCanvas->transform());
+  EXPECT_EQ(window->InitWindow(), &made);
+  EXPECT_EQ(manager->mainCanvas->transform().childCount(), 5u);
+  a->windows.push_back(window);
+  EXPECT_EQ(manager->GetUiElement<core::QuibUiElement>("Quit"), &quit);
 }
 
 TEST_F(WindowManager, TheBackStepAlternatesBetweenTheLastTwo) {
