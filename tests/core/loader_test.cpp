@@ -100,6 +100,7 @@ TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
     void Initialize(bool, eng::Component&) override { calls.push_back("started"); }
     std::vector<std::string>& calls;
   };
+  settings->quibAnalyticsEnabled = false;
   Register([this](auto& lists) {
     lists.AnalyticsInitializeFuncList.Add([this] { return std::make_shared<Provider>(calls); });
     lists.AnalyticsInitializeFuncList.Add(
@@ -111,8 +112,6 @@ TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
   EXPECT_EQ(calls, (std::vector<std::string>{"made", "after"}));
   EXPECT_TRUE(run.log.ErrorContains("no provider"));
   EXPECT_TRUE(QuibLoader::Lists().AnalyticsInitializeFuncList.IsNone());
-
-  settings->quibAnalyticsEnabled = true;  // checked again in a fresh run below
 }
 
 TEST_F(Loader, AnalyticsOnStartsTheProviders) {
