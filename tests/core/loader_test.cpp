@@ -94,6 +94,22 @@ TEST_F(Loader, WithoutPacketsItSaysLoadingOnceAndGoesOnAMillisecondLater) {
   EXPECT_EQ(core::QuibGameCore::State(), core::QuibGameCore::CoreState::LoadedAllSystems);
 }
 
+TEST_F(Loader, AReceiverWhoseOwnerWasDestroyedIsSkipped) {
+  eng::Ref<eng::SceneObject> owner;
+  Register([this, &owner](auto& lists) {
+    lists.SystemsInitializeFuncListFirstPriority.Add([this, &owner] {
+      owner = eng::engine().CreateObject("Owner");
+      QuibLoader::AddProgressReceiver(*owner, [this](const std::string& text) { received.push_back("gone: " + text); });
+      QuibLoader::AddProgressReceiver(*core::QuibGameCore::Instance(),
+                                      [this](const std::string& text) { received.push_back(text); });
+    });
+    lists.SystemsInitializeFuncList.Add([&owner] { eng::Destroy(*owner); });
+  });
+  Boot();
+  RunUntil(State::LoadedCore);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Загрузка..."});
+}
+
 TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
   struct Provider : svc::IAnalyticsProvider {
     explicit Provider(std::vector<std::string>& calls) : calls(calls) { calls.push_back("made"); }
