@@ -9,6 +9,7 @@
 #include "core/startup/quib_loader.h"
 #include "engine/render/camera.h"
 #include "platform/services/services.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

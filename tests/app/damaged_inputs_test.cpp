@@ -17,6 +17,7 @@
 #include "game/match/tn_game_manager.h"
 #include "game/ui/tn_game_ui.h"
 #include "platform/services/services.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -10,6 +10,7 @@
 #include "game/ui/tn_ability_icons.h"
 #include "game/ui/tn_ability_panel.h"
 #include "game/ui/tn_game_ui.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

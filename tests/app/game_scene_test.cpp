@@ -29,6 +29,7 @@
 #include "game/ui/tn_grid_layout.h"
 #include "game/ui/tn_text_add_gold.h"
 #include "game/weapon/weapon.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

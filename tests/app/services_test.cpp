@@ -24,6 +24,7 @@
 #include "services/ads/quib_remote_config_load.h"
 #include "services/analytics/quib_analytics_ad.h"
 #include "services/analytics/quib_analytics_log_events.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"

@@ -22,6 +22,7 @@
 #include "game/ux/sound_manager.h"
 #include "packages/sound/sound_asset.h"
 #include "packages/sound/sound_manager_settings.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -7,6 +7,7 @@
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
 #include "engine/render/resources/screen_capture.h"
+#include "support/assets.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

@@ -94,12 +94,29 @@ TEST_F(Loader, WithoutPacketsItSaysLoadingOnceAndGoesOnAMillisecondLater) {
   EXPECT_EQ(core::QuibGameCore::State(), core::QuibGameCore::CoreState::LoadedAllSystems);
 }
 
+TEST_F(Loader, AReceiverWhoseOwnerWasDestroyedIsSkipped) {
+  eng::Ref<eng::SceneObject> owner;
+  Register([this, &owner](auto& lists) {
+    lists.SystemsInitializeFuncListFirstPriority.Add([this, &owner] {
+      owner = eng::engine().CreateObject("Owner");
+      QuibLoader::AddProgressReceiver(*owner, [this](const std::string& text) { received.push_back("gone: " + text); });
+      QuibLoader::AddProgressReceiver(*core::QuibGameCore::Instance(),
+                                      [this](const std::string& text) { received.push_back(text); });
+    });
+    lists.SystemsInitializeFuncList.Add([&owner] { eng::Destroy(*owner); });
+  });
+  Boot();
+  RunUntil(State::LoadedCore);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Загрузка..."});
+}
+
 TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
   struct Provider : svc::IAnalyticsProvider {
     explicit Provider(std::vector<std::string>& calls) : calls(calls) { calls.push_back("made"); }
     void Initialize(bool, eng::Component&) override { calls.push_back("started"); }
     std::vector<std::string>& calls;
   };
+  settings->quibAnalyticsEnabled = false;
   Register([this](auto& lists) {
     lists.AnalyticsInitializeFuncList.Add([this] { return std::make_shared<Provider>(calls); });
     lists.AnalyticsInitializeFuncList.Add(
@@ -111,8 +128,6 @@ TEST_F(Loader, ProvidersAreMadeButNotStartedWhileAnalyticsIsOff) {
   EXPECT_EQ(calls, (std::vector<std::string>{"made", "after"}));
   EXPECT_TRUE(run.log.ErrorContains("no provider"));
   EXPECT_TRUE(QuibLoader::Lists().AnalyticsInitializeFuncList.IsNone());
-
-  settings->quibAnalyticsEnabled = true;  // checked again in a fresh run below
 }
 
 TEST_F(Loader, AnalyticsOnStartsTheProviders) {

@@ -7,6 +7,7 @@
 #include "core/settings/quib_game_settings_so.h"
 #include "engine/async/task.h"
 #include "platform/services/services.h"
+#include "support/assets.h"
 #include "support/engine_run.h"
 
 namespace {

@@ -38,6 +38,24 @@ TEST_F(Singleton, UnderTheRootItIsMadeOnceAndTheRootWithIt) {
   EXPECT_EQ(root->GetChild(0).object().GetComponent<Probe>(), Probe::Instance());
 }
 
+TEST_F(Singleton, ADestroyedRootIsMadeAgain) {
+  Probe::InstantiateSingleton(true);
+  eng::Ref<eng::SceneObject> first = core::QuibRootForSingletons::Instance()->object();
+  eng::Destroy(*first);
+  engine.Frame();
+  ASSERT_FALSE(first);
+  EXPECT_EQ(core::QuibRootForSingletons::Instance(), nullptr);
+
+  Probe::InstantiateSingleton(true);
+  auto* root = core::QuibRootForSingletons::Instance();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(core::QuibRootForSingletons::HasInstance());
+  EXPECT_EQ(root->object().name(), "[Quib] Singletons");
+  EXPECT_EQ(&root->object().scene(), &engine.scenes().persistent());
+  ASSERT_EQ(root->childCount(), 1u);
+  EXPECT_EQ(root->GetChild(0).object().GetComponent<Probe>(), Probe::Instance());
+}
+
 TEST_F(Singleton, AfterQuitItWarnsAndMakesNothing) {
   Probe* probe = Probe::Instance();
   probe->OnQuit();

@@ -75,6 +75,27 @@ TEST_F(AimTest, PullingBackSteersTheMarkerForwardWithinItsBounds) {
   EXPECT_FALSE(joystick().enabled());
 }
 
+TEST_F(AimTest, AJoystickSwitchedOffMidTouchAndOnAgainDoesNotSteer) {
+  arena.Touch(Vec2(270, 500));
+  arena.engine.RunFrames(1);
+  arena.Drag(Vec2(270, 400));
+  arena.engine.RunFrames(1);
+  ASSERT_NE(directions.back(), Vec3(0)) << "steering";
+  joystick().SetEnabled(false);
+  EXPECT_EQ(directions.back(), Vec3(0));
+  arena.Release(Vec2(270, 400));  // never reaches the joystick while it is off
+  arena.engine.RunFrames(1);
+
+  directions.clear();
+  Vec3 marker = arena.Marker().transform().position();
+  joystick().SetEnabled(true);
+  arena.Run(1);
+  EXPECT_FALSE(joystick().IsTouch());
+  EXPECT_TRUE(directions.empty()) << "no finger is held";
+  EXPECT_EQ(arena.Marker().transform().position(), marker);
+  EXPECT_FALSE(joystick().GetComponent<eng::ui::Image>()->enabled());
+}
+
 TEST_F(AimTest, ATapOnTheInterfaceFiresNothingAndStillReloads) {
   arena.Touch(Vec2(50, 50));
   arena.engine.RunFrames(1);

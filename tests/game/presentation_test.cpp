@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/render/resources/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
@@ -99,28 +103,45 @@ TEST_F(EngineTest, TapHintMovesAnInterfaceElementOnItsFigureEight) {
   EXPECT_NEAR(at.y, 50 * std::sin(2 * t) + 20, 1e-3f);
 }
 
+/// A canvas with the icons' target, and the flights driven each frame.
+class FlyingIcons : public EngineTest {
+ protected:
+  FlyingIcons() {
+    targetRect->anchoredPosition = {100, 200};
+    data.AddScore.Subscribe([this] { ++scores; });
+    auto& state = engine.CreateObject("GameState").AddComponent<game::GameState>();
+    state._uiData = &data;
+    state._canvas = canvas;
+    state._tagretForUIdata = targetRect;
+    state.OnCreate();
+  }
+  ~FlyingIcons() override { game::PoolManager::ClearPool(); }
+  /// Runs frames until the condition holds or `seconds` pass; false on time-out.
+  bool RunUntil(const std::function<bool()>& condition, double seconds) {
+    const double end = engine.time().time() + seconds;
+    while (!condition()) {
+      if (engine.time().time() >= end) return false;
+      engine.Frame();
+    }
+    return true;
+  }
+
+  eng::SceneObject& canvasObject = eng::ui::CreateElement("Canvas");
+  eng::ui::Canvas& canvas = canvasObject.AddComponent<eng::ui::Canvas>();
+  eng::SceneObject& target = eng::ui::CreateElement("Target", &canvasObject.transform());
+  eng::ui::RectTransform* targetRect = target.GetComponent<eng::ui::RectTransform>();
+  game::UIData data;
+  int scores = 0;
+  std::shared_ptr<eng::Template> star = std::make_shared<eng::Template>(
+      "Star", [](eng::SceneObject& root) { root.AddComponent<eng::ui::RectTransform>(); });
+};
+
 // An icon that starts 40 units from its target arrives on the first frame: back to the pool,
 // the target bumped and then relaxing toward its size.
-TEST_F(EngineTest, FlyingIconArrivesBumpsTheTargetAndScores) {
-  auto& canvasObject = eng::ui::CreateElement("Canvas");
-  auto& canvas = canvasObject.AddComponent<eng::ui::Canvas>();
-  auto& target = eng::ui::CreateElement("Target", &canvasObject.transform());
-  auto* targetRect = target.GetComponent<eng::ui::RectTransform>();
-  targetRect->anchoredPosition = {100, 200};
-  game::UIData data;
+TEST_F(FlyingIcons, FlyingIconArrivesBumpsTheTargetAndScores) {
   data._speedMove = 0.001f;  // barely moves: the distance alone decides the arrival
   data._valueAddScale = 0.2f;
-  int scores = 0;
-  data.AddScore.Subscribe([&scores] { ++scores; });
-  auto& holder = engine.CreateObject("GameState");
-  auto& state = holder.AddComponent<game::GameState>();
-  state._uiData = &data;
-  state._canvas = canvas;
-  state._tagretForUIdata = targetRect;
-  state.OnCreate();
-
-  const eng::Template star("Star", [](eng::SceneObject& root) { root.AddComponent<eng::ui::RectTransform>(); });
-  auto& icon = game::PoolManager::GetPool(star, {0, 0, 0});
+  auto& icon = game::PoolManager::GetPool(*star, {0, 0, 0});
   data.AddDiamondToList(icon);
   icon.GetComponent<eng::ui::RectTransform>()->anchoredPosition = {140, 200};
   engine.RunFrames(1);
@@ -132,7 +153,48 @@ TEST_F(EngineTest, FlyingIconArrivesBumpsTheTargetAndScores) {
   engine.RunFor(1);
   EXPECT_LT(target.transform().localScale().x, bumped);
   EXPECT_NEAR(target.transform().localScale().x, 1, 0.05f);
-  game::PoolManager::ClearPool();
+}
+
+// The dying particle of a star burst becomes one icon where it showed on the screen, which
+// flies to the target and scores; the burst goes back to the pool once it has stopped playing.
+TEST_F(FlyingIcons, AStarBurstsDyingParticleFliesToTheTargetAsAnIcon) {
+  auto& camera = engine.CreateObject("Main Camera").AddComponent<eng::Camera>();
+  const eng::Template burst("Stars", [this](eng::SceneObject& root) {
+    auto& particles = root.AddComponent<eng::ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.looping = false;
+    particles.duration = 0.2f;
+    particles.rateOverTime = 0;
+    particles.bursts = {{0, 1}};
+    particles.startLifetime = 0.5f;
+    particles.startSpeed = 0;
+    particles.shape = eng::ParticleShape::Point;
+    auto& stars = root.AddComponent<game::StarsParticle>();
+    stars._starImage = star;
+    stars._uiData = &data;
+  });
+  const eng::Vec3 at{1, 2, 5};  // in front of the camera, off its centre
+  eng::SceneObject& stars = game::PoolManager::GetPool(burst, at);
+  auto& particles = *stars.GetComponent<eng::ParticleSystem>();
+  ASSERT_TRUE(particles.isPlaying()) << "the pool's spawn plays it";
+  ASSERT_TRUE(RunUntil([&] { return particles.particleCount() == 1; }, 0.1));
+  ASSERT_TRUE(RunUntil([&] { return data.InFlight() > 0; }, 1));
+
+  auto icons = engine.FindObjectsOfType<eng::ui::RectTransform>();
+  std::erase_if(icons, [](eng::ui::RectTransform* rect) { return rect->object().name() != "Star"; });
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0]->transform().parent(), &canvasObject.transform());
+  const eng::Vec2 shown = icons[0]->screenRect().center();
+  const eng::Vec3 particle = camera.WorldToScreenPoint(at);
+  EXPECT_NEAR(shown.x, particle.x, 1) << "where the particle showed";
+  EXPECT_NEAR(shown.y, particle.y, 1);
+
+  EXPECT_TRUE(RunUntil([&] { return scores > 0; }, 2));
+  engine.RunFor(1);
+  EXPECT_EQ(scores, 1) << "one icon for one particle";
+  EXPECT_EQ(data.InFlight(), 0u);
+  EXPECT_FALSE(icons[0]->object().activeSelf()) << "the icon went back to the pool";
+  EXPECT_FALSE(stars.activeSelf()) << "the burst went back to the pool";
 }
 
 // The emoji pop-up shows a picture of the asked kind on its own canvas for 3 seconds, and

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -57,7 +58,7 @@ class RaisedAds : public plat::LocalAdMediation {
 
 class Scheduler : public ::testing::Test {
  protected:
-  Scheduler() {
+  explicit Scheduler(eng::EngineConfig engineConfig = {}) : run(std::move(engineConfig)) {
     auto config = std::make_unique<FixedConfig>();
     config->values = {{"AdsShow", true}, {"CooldownAdsShow", 50.0}, {"IronSourceAndroidId", "very-secret-key"}};
     plat::Services::Current().SetRemoteConfig(std::move(config));
@@ -200,18 +201,42 @@ TEST_F(ThreadsScheduler, EventsOnTheServiceThreadLoadAgainOnTheMainThread) {
             run.log.infos.end());
 }
 
-TEST_F(ThreadsScheduler, TheRewardedHandlerOnAnotherThreadMeetsTheFrameCountDown) {
+/// Frames of 1/64 s, so that every sum of the timer is exact in a float.
+class ThreadsSchedulerInExactSteps : public Scheduler {
+ protected:
+  ThreadsSchedulerInExactSteps() : Scheduler(Config()) {}
+  static eng::EngineConfig Config() {
+    eng::EngineConfig config;
+    config.simulatedFrameSeconds = 1.0 / 64;
+    return config;
+  }
+};
+
+TEST_F(ThreadsSchedulerInExactSteps, TheRewardedHandlerOnAnotherThreadMeetsTheFrameCountDown) {
   WithAsset();
   QuibRemoteConfigLoad::InstantiateSingleton(true);
-  QuibRemoteConfigLoad::SetCurrentTime(-100);
+  // Low enough that every handler finds the timer below 10 and adds 10 to it.
+  constexpr int kMostHandlers = 19000;
+  const float start = -10.f * kMostHandlers - 100;
+  QuibRemoteConfigLoad::SetCurrentTime(start);
   auto* scheduler = QuibRemoteConfigLoad::Instance();
-  std::thread sdk([scheduler] {
-    for (int i = 0; i < 200; ++i) scheduler->CheckTimerInterstitialAdsAfterRewardAds();
+  std::atomic<bool> started{false}, framesDone{false};
+  int handled = 0;
+  std::thread sdk([&] {
+    started = true;
+    for (; handled < kMostHandlers && !framesDone; ++handled) scheduler->CheckTimerInterstitialAdsAfterRewardAds();
   });
-  for (int frame = 0; frame < 200; ++frame) run.engine.Frame();
+  while (!started) std::this_thread::yield();
+  double counted = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    run.engine.Frame();
+    counted += run.engine.time().delta();
+  }
+  framesDone = true;
   sdk.join();
-  // At least one handler found the timer below 10 and raised it.
-  EXPECT_GT(QuibRemoteConfigLoad::currentTime(), -100 + 10 - 200.f / 60 - 1);
+  ASSERT_GT(handled, 0);
+  // Neither side's step is lost to the other's.
+  EXPECT_EQ(QuibRemoteConfigLoad::currentTime(), static_cast<float>(start + 10. * handled - counted));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -26,11 +25,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-/// The assets folder of the source tree, which the test runner names in QUIB_ASSETS.
-inline std::filesystem::path AssetsDir() {
-  const char* assets = std::getenv("QUIB_ASSETS");
-  return assets ? std::filesystem::path(assets) : std::filesystem::path("assets");
-}
 
 }  // namespace test

@@ -22,10 +22,11 @@ void UIData::AddDiamondToList(eng::SceneObject& object) {
   const eng::Vec3 screen = object.transform().position();
   object.transform().SetParent(&_canvas->transform(), false);
   auto* rect = object.GetComponent<eng::ui::RectTransform>();
-  auto* canvasRect = _canvas->GetComponent<eng::ui::RectTransform>();
-  if (!rect || !canvasRect) return;
+  if (!rect) return;
+  // Anchored at the canvas's centre, so the place is measured from there.
+  const eng::ui::ElementGeometry canvas = eng::ui::GeometryOf(_canvas->transform());
   rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-  rect->anchoredPosition = canvasRect->ScreenToLocal({screen.x, screen.y});
+  rect->anchoredPosition = canvas.toScreen.Inverse({screen.x, screen.y}) - canvas.rect.center();
   _images.emplace_back(rect);
 }
 

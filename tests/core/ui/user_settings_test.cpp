@@ -149,22 +149,25 @@ TEST_F(UserSettings, AClickReachesTheSettingBeforeTheToggleStoresIt) {
 TEST_F(UserSettings, ARowEnabledAfterItWasBuiltListensTwice) {
   auto sound = Setting("sound", "Sound");
   Start();
-  auto& menu = Menu(false);
-  menu.LoadListSetup();  // built while hidden: the row's enable comes later
-  menu.object().SetActive(true);
+  auto& menu = Menu();
+  auto& content = run.engine.CreateObject("Content", &menu.transform());
+  content.SetActive(false);  // the rows are built hidden: their enable comes later
+  menu.contentMenuSetup = content;
   run.engine.Frame();
-  auto* row = run.engine.FindObjectOfType<QuibElementUserSetup>();
-  ASSERT_NE(row, nullptr);
+  content.SetActive(true);
+  auto rowsBuilt = run.engine.FindObjectsOfType<QuibElementUserSetup>();
+  ASSERT_EQ(rowsBuilt.size(), 1u);
+  auto* row = rowsBuilt.front();
   EXPECT_EQ(row->toggle->handleState.listenerCount(), 2u);
   heard.clear();
   Tap(0);
   EXPECT_EQ(heard, (std::vector<std::string>{"Sound off", "Sound off"}));
   EXPECT_EQ(SetLines().size(), 3u);  // the start, then two for one click
 
-  menu.object().SetActive(false);  // disabling drops the run-time listeners only
+  content.SetActive(false);  // disabling drops the run-time listeners only
   EXPECT_EQ(row->toggle->handleState.listenerCount(), 0u);
   EXPECT_EQ(row->toggle->handleState.persistentListenerCount(), 0u);
-  menu.object().SetActive(true);
+  content.SetActive(true);
   EXPECT_EQ(row->toggle->handleState.listenerCount(), 1u);
 }
 

@@ -218,15 +218,17 @@ TEST_F(DailyRewards, WithoutSettingsTheServiceStaysEmpty) {
 
 TEST_F(DailyRewards, ViewsWaitForTheServiceAndBothViewsOfADayRedraw) {
   auto& host = engine->CreateObject("Views");
+  auto& opener = host.AddComponent<CountingView>();  // day 1, whose claim makes the service
   auto& first = host.AddComponent<CountingView>();
   auto& second = host.AddComponent<CountingView>();
   auto& late = host.AddComponent<CountingView>();
+  for (auto* view : {&first, &second, &late}) view->day = 2;
   engine->RunFrames(3);
   EXPECT_FALSE(first.initialized());
   late.SetEnabled(false);
   engine->RunFrames(1);
 
-  first.GiveReward();  // makes the service and claims day 1
+  opener.GiveReward();  // makes the service and claims day 1
   ASSERT_TRUE(QuibDailyRewards::HasInstance());
   EXPECT_EQ(rewards[0]->granted, 1);
   engine->RunFrames(2);
@@ -234,18 +236,24 @@ TEST_F(DailyRewards, ViewsWaitForTheServiceAndBothViewsOfADayRedraw) {
   EXPECT_TRUE(second.initialized());
   EXPECT_FALSE(late.initialized());
   EXPECT_EQ(first.clears, 1);
-  EXPECT_EQ(first.rewardSo().Get(), rewards[0]);
-  EXPECT_EQ(rewards[0]->involveds().size(), 2u);
+  EXPECT_EQ(first.rewardSo().Get(), rewards[1]);
+  EXPECT_EQ(rewards[1]->involveds().size(), 2u);
 
-  const int before = first.redraws;
+  const int firstBefore = first.redraws, secondBefore = second.redraws;
   now += 24h;
-  Service().GiveReward(2);
-  EXPECT_EQ(first.redraws, before);  // day 2 is not theirs
+  first.GiveReward();  // day 2, bound before its grant
   EXPECT_EQ(rewards[1]->granted, 1);
+  EXPECT_EQ(first.redraws, firstBefore + 1);
+  EXPECT_EQ(second.redraws, secondBefore + 1);
+  EXPECT_EQ(late.redraws, 0);
+  now += 24h;
+  Service().GiveReward(3);
+  EXPECT_EQ(rewards[2]->granted, 1);
+  EXPECT_EQ(first.redraws, firstBefore + 1);  // day 3 is not theirs
 
   second.SetEnabled(false);
   engine->RunFrames(1);
-  EXPECT_EQ(rewards[0]->involveds().size(), 1u);
+  EXPECT_EQ(rewards[1]->involveds().size(), 1u);
 }
 
 TEST_F(DailyRewards, AViewEnabledAgainWhileItWaitsRegistersOnce) {
