@@ -7,6 +7,7 @@
 #include "engine/host/open_url.h"
 #include "engine/ui/text/label.h"
 #include "platform/services/services.h"
+#include "support/assets.h"
 #include "support/engine_run.h"
 #include "support/recording_link_opener.h"
 
