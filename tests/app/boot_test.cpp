@@ -4,10 +4,13 @@
 
 #include "app/application.h"
 #include "core/settings/quib_game_settings.h"
+#include "core/settings/quib_game_settings_cloud.h"
 #include "core/splash/quib_splash_screen.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
+#include "core/utilities/quib_time.h"
 #include "engine/render/camera.h"
+#include "packages/device_tools/hardware/quib_hardware_info.h"
 #include "platform/services/services.h"
 #include "support/assets.h"
 #include "support/log_capture.h"
@@ -132,19 +135,29 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   for (const auto& line : log.infos) EXPECT_EQ(line.find("Not Loaded"), std::string::npos) << line;
 }
 
-// One process boots the application again and starts from nothing.
+// One process boots the application again and starts from nothing: the earlier run's
+// stopwatches, handles and listeners are gone with its engine.
 TEST(Boot, ASecondRunStartsAfresh) {
   test::LogCapture log;
+  std::vector<std::size_t> configListeners;
   for (int run = 0; run < 2; ++run) {
     test::TempDir data;
     eng::EngineConfig config;
     config.dataDir = data.path();
     config.assetsDir = test::AssetsDir();
     app::Application application(config);
+    EXPECT_EQ(core::QuibTime::GetTime("run"), 0.0f);
+    EXPECT_FALSE(pkg::QuibHardwareInfo::Instance().assigned());
+    configListeners.push_back(core::QuibGameSettingsCloud::ConfigUpdated().size());
+    // What a run leaves behind: a stopwatch, a hardware score, a listener never unsubscribed.
+    core::QuibTime::StartTimer("run");
+    application.engine().CreateObject("Hardware").AddComponent<pkg::QuibHardwareInfo>();
+    core::QuibGameSettingsCloud::ConfigUpdated().Subscribe([](plat::ConfigOrigin) {});
     application.engine().RunFor(2);
     EXPECT_EQ(QuibGameCore::State(), QuibGameCore::CoreState::LoadedAllSystems);
     EXPECT_EQ(application.engine().scenes().active()->name(), "Game");
   }
+  EXPECT_EQ(configListeners[1], configListeners[0]);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
 

@@ -56,7 +56,6 @@ class Cloud : public ::testing::Test {
     core::QuibGameSettings::InstantiateSingleton(true);
     run.engine.Frame();
   }
-  ~Cloud() override { core::QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(listener); }
   static eng::EngineConfig Config(eng::PlatformKind platform, bool debug) {
     eng::EngineConfig config;
     config.platform = platform;
@@ -74,7 +73,6 @@ class Cloud : public ::testing::Test {
   std::shared_ptr<core::QuibGameSettingsSo> so = std::make_shared<core::QuibGameSettingsSo>();
   test::EngineRun run;
   test::FakeRemoteConfig* fake = nullptr;
-  int listener = 0;
 };
 
 TEST_F(Cloud, TheVersionKeyDecidesWhetherAnUpdateIsOffered) {
@@ -105,7 +103,7 @@ TEST_F(Cloud, TheVersionKeyDecidesWhetherAnUpdateIsOffered) {
 TEST_F(Cloud, FetchesFiveFramesAfterCreationAndAgainFortySecondsAfterEachCompletion) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   std::vector<ConfigOrigin> origins;
-  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); });
+  QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); });
   auto& cloud = Create();
   run.engine.RunFrames(4);
   EXPECT_EQ(fake->fetches, 0);
@@ -150,8 +148,8 @@ TEST_F(Cloud, AnUnreachableServiceIsTriedAgainFifteenSecondsLater) {
 TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   int later = 0;
-  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe([](ConfigOrigin) { throw std::runtime_error("bad"); });
-  int second = QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin) { ++later; });
+  QuibGameSettingsCloud::ConfigUpdated().Subscribe([](ConfigOrigin) { throw std::runtime_error("bad"); });
+  QuibGameSettingsCloud::ConfigUpdated().Subscribe([&](ConfigOrigin) { ++later; });
   auto& cloud = Create();
   run.engine.RunFrames(5);
   ASSERT_EQ(fake->fetches, 1);
@@ -161,7 +159,6 @@ TEST_F(Cloud, AFailingListenerOrFetchIsLoggedAndEndsTheCycle) {
   EXPECT_EQ(later, 0) << "listeners after the failing one miss this update";
   run.engine.RunFor(60);
   EXPECT_EQ(fake->fetches, 1) << "no re-fetch follows a failed update";
-  QuibGameSettingsCloud::ConfigUpdated().Unsubscribe(second);
 
   fake->failFetch = true;
   cloud.FetchConfigs();
@@ -233,7 +230,7 @@ class ThreadsCloud : public Cloud {};
 TEST_F(ThreadsCloud, ACompletionFromAnotherThreadRaisesTheEventOnTheMainThread) {
   core::QuibGameSettings::SetServicesInitializedAndAuthorized(true);
   std::vector<bool> onMain;
-  listener = QuibGameSettingsCloud::ConfigUpdated().Subscribe(
+  QuibGameSettingsCloud::ConfigUpdated().Subscribe(
       [&](ConfigOrigin) { onMain.push_back(run.engine.scheduler().OnMainThread()); });
   auto& cloud = Create();
   run.engine.RunFrames(5);

@@ -5,17 +5,24 @@
 #include "core/settings/quib_version_check.h"
 #include "core/startup/quib_loader.h"
 #include "engine/async/waits.h"
+#include "engine/engine.h"
 #include "platform/services/services.h"
 
 namespace core {
+namespace {
+
+struct ConfigUpdatedListeners {
+  SharedEvent<plat::ConfigOrigin> event;
+};
+
+}  // namespace
 
 void QuibGameSettingsCloud::RegisterAtStartup() {
   QuibLoader::Lists().SystemsInitializeFuncListFirstPriority.Add([] { InstantiateSingleton(true); });
 }
 
 SharedEvent<plat::ConfigOrigin>& QuibGameSettingsCloud::ConfigUpdated() {
-  static SharedEvent<plat::ConfigOrigin> event;
-  return event;
+  return eng::engine().State<ConfigUpdatedListeners>().event;
 }
 
 plat::RemoteConfig& QuibGameSettingsCloud::Service() { return plat::Services::Current().remoteConfig(); }

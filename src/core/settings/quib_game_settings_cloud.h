@@ -29,7 +29,8 @@ class QuibGameSettingsCloud : public QuibSingleton<QuibGameSettingsCloud> {
 
   static void RegisterAtStartup();
   /// Raised on the main thread after every completed fetch with the configuration's origin.
-  /// Any thread may subscribe or unsubscribe. The list outlives every instance.
+  /// Any thread may subscribe or unsubscribe while the engine runs. The list outlives every
+  /// instance and lasts for the engine's run.
   static SharedEvent<plat::ConfigOrigin>& ConfigUpdated();
 
   void OnCreate() override;

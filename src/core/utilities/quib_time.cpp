@@ -3,21 +3,29 @@
 #include <chrono>
 
 #include "core/utilities/date_time.h"
+#include "engine/engine.h"
 
 namespace core {
 namespace {
 
 constexpr float kTicksPerSecond = 10'000'000.0f;
 
+struct Stopwatches {
+  std::unordered_map<std::string, std::int64_t> timers;
+};
+
 std::int64_t NowTicks() { return DateTime::UtcNow().wall.time_since_epoch().count(); }
 
 }  // namespace
 
-void QuibTime::StartTimer(const std::string& name) { Timers[name] = NowTicks(); }
+std::unordered_map<std::string, std::int64_t>& QuibTime::Timers() { return eng::engine().State<Stopwatches>().timers; }
+
+void QuibTime::StartTimer(const std::string& name) { Timers()[name] = NowTicks(); }
 
 float QuibTime::GetTime(const std::string& name) {
-  auto found = Timers.find(name);
-  if (found == Timers.end()) return 0;
+  auto& timers = Timers();
+  auto found = timers.find(name);
+  if (found == timers.end()) return 0;
   return static_cast<float>(NowTicks() - found->second) / kTicksPerSecond;
 }
 

@@ -11,10 +11,11 @@ namespace core {
 /// For the main thread only: the table has no lock.
 class QuibTime {
  public:
-  /// Start instants by name, in ticks of 100 nanoseconds of universal time.
-  static inline std::unordered_map<std::string, std::int64_t> Timers;
-
   QuibTime() = delete;
+
+  /// Start instants by name, in ticks of 100 nanoseconds of universal time; each run of the
+  /// engine has its own.
+  static std::unordered_map<std::string, std::int64_t>& Timers();
 
   /// Starts the stopwatch, or starts it again from now.
   static void StartTimer(const std::string& name);

@@ -13,10 +13,11 @@
 namespace game {
 namespace {
 
-eng::Ref<TNSoundManager>& SoundInstance() {
-  static eng::Ref<TNSoundManager> instance;
-  return instance;
-}
+struct FirstSoundManager {
+  eng::Ref<TNSoundManager> instance;
+};
+
+eng::Ref<TNSoundManager>& SoundInstance() { return eng::engine().State<FirstSoundManager>().instance; }
 
 }  // namespace
 

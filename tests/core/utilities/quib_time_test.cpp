@@ -12,11 +12,7 @@ using namespace std::chrono;
 using namespace std::chrono_literals;
 using core::QuibTime;
 
-class QuibTimeTest : public test::UtilitiesTest {
- protected:
-  QuibTimeTest() { QuibTime::Timers.clear(); }
-  ~QuibTimeTest() override { QuibTime::Timers.clear(); }
-};
+using QuibTimeTest = test::UtilitiesTest;
 
 TEST_F(QuibTimeTest, StopwatchesCountFromTheirLastStart) {
   EXPECT_EQ(QuibTime::GetTime("never"), 0.0f);

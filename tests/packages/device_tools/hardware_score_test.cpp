@@ -86,6 +86,8 @@ const ScoreCase kCases[] = {
     ScoreCase{"TwoCards", [](auto& u, auto&) { u.SLIScalar = 1.6f; }, 120, 160, 100, ""},
     ScoreCase{"ShaderLevelFiveBelow", [](auto& u, auto&) { u.gpuShaderLevel = 27; }, 94.79f, 84.375f, 100, ""},
     ScoreCase{"ShaderLevelSixBelow", [](auto& u, auto&) { u.gpuShaderLevel = 26; }, 93.75f, 81.25f, 100, kShaderModels},
+    ScoreCase{"UserShaderLevelUnknownIsFarBelow", [](auto& u, auto&) { u.gpuShaderLevel = -1; }, 100, 100, 100,
+              kShaderModels},
     ScoreCase{"OtherApi", [](auto& u, auto&) { u.gpuDeviceType = eng::GraphicsApi::None; }, 100, 100, 100, kApis},
     ScoreCase{"NoMultithreading", [](auto&, auto& r) { r.gpuMultiThread = true; }, 83.33f, 50, 100, kMultithreading},
     ScoreCase{"NoShadowsKeepsATenth", [](auto& u, auto&) { u.supportsShadows = false; }, 10, 100, 100, kShadows},

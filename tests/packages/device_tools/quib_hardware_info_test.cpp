@@ -106,12 +106,12 @@ TEST_F(HardwareInfo, ASecondOneScoresItselfLogsAndGoesAtTheEndOfTheFrame) {
   eng::Ref<eng::SceneObject> secondObject = second.object();
 
   EXPECT_EQ(errors, std::vector<std::string>{kSecondInstance});
-  EXPECT_EQ(QuibHardwareInfo::Instance.Get(), &first);
+  EXPECT_EQ(QuibHardwareInfo::Instance().Get(), &first);
   EXPECT_FALSE(second.compatibilityWarnings().empty()) << "scored against its own default reference";
   EXPECT_TRUE(QuibHardwareInfo::CompatibilityCheck());
   engine->Frame();
   EXPECT_FALSE(secondObject);
-  EXPECT_EQ(QuibHardwareInfo::Instance.Get(), &first);
+  EXPECT_EQ(QuibHardwareInfo::Instance().Get(), &first);
 }
 
 TEST_F(HardwareInfo, TheReferenceIsRecordedAndClearedOnlyInTheEditor) {

@@ -69,10 +69,8 @@ HardwareScore ScoreHardware(const SimpleHardwareInfo& user, const SimpleHardware
                             const HardwareComparisonWeights& weights) {
   HardwareScore score;
   if (user.gpuDeviceType != reference.gpuDeviceType) Warn(score.warnings, kDifferentApis);
-  const bool shaderLevelsKnown = user.gpuShaderLevel > 0 && reference.gpuShaderLevel > 0;
-  if (shaderLevelsKnown && reference.gpuShaderLevel - user.gpuShaderLevel > kShaderLevelTolerance) {
+  if (reference.gpuShaderLevel - user.gpuShaderLevel > kShaderLevelTolerance)
     Warn(score.warnings, kDifferentShaderModels);
-  }
   const float gpu = GpuRatio(user, reference, weights, score.warnings);
   const float cpu = CpuRatio(user, reference, weights);
   score.gpu = gpu * 100;

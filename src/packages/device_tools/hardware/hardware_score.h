@@ -18,7 +18,8 @@ struct HardwareScore {
 
 /// Rates `user` against `reference`. A number that either record does not know (-1, or 0) says
 /// nothing about the difference, so its ratio counts as 1 rather than turning the score
-/// negative or infinite.
+/// negative or infinite. The shader levels' difference is taken as it stands, so a user level of
+/// -1 against a known reference still warns of different shader models.
 HardwareScore ScoreHardware(const SimpleHardwareInfo& user, const SimpleHardwareInfo& reference,
                             const HardwareComparisonWeights& weights);
 

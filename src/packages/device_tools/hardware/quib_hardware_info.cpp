@@ -5,10 +5,21 @@
 #include "packages/device_tools/hardware/hardware_score.h"
 
 namespace pkg {
+namespace {
+
+struct FirstCreated {
+  eng::Ref<QuibHardwareInfo> instance;
+};
+
+eng::Ref<QuibHardwareInfo>& StoredInstance() { return eng::engine().State<FirstCreated>().instance; }
+
+}  // namespace
+
+const eng::Ref<QuibHardwareInfo>& QuibHardwareInfo::Instance() { return StoredInstance(); }
 
 void QuibHardwareInfo::OnCreate() {
-  if (!Instance) {
-    Instance = this;
+  if (!StoredInstance()) {
+    StoredInstance() = this;
   } else {
     eng::Destroy(object());
     eng::Log::Error(

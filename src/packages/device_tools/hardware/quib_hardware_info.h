@@ -21,8 +21,8 @@ class QuibHardwareInfo : public eng::Component {
   using ComplexHardwareInfo = pkg::ComplexHardwareInfo;
   using HardwareComparisonWeights = pkg::HardwareComparisonWeights;
 
-  /// The first one created, for as long as it lives.
-  static inline eng::Ref<QuibHardwareInfo> Instance;
+  /// The first one created in this run of the engine, for as long as it lives.
+  static const eng::Ref<QuibHardwareInfo>& Instance();
 
   // Set by content. A record whose `initialized` is clear is replaced by the defaults at creation.
   HardwareComparisonWeights comparisonWeights;
@@ -51,14 +51,14 @@ class QuibHardwareInfo : public eng::Component {
   const std::optional<ComplexHardwareInfo>& complexUserConfiguration() const { return _complexUserConfiguration; }
 
   // On `Instance`; each throws `eng::DeadReference` when there is none.
-  static bool CompatibilityCheck() { return Instance->_compatibilityWarnings.empty(); }
-  static const std::string& GetWarnings() { return Instance->_compatibilityWarnings; }
-  static const SimpleHardwareInfo& GetUserHardwareInfo() { return Instance->_userConfiguration; }
+  static bool CompatibilityCheck() { return Instance()->_compatibilityWarnings.empty(); }
+  static const std::string& GetWarnings() { return Instance()->_compatibilityWarnings; }
+  static const SimpleHardwareInfo& GetUserHardwareInfo() { return Instance()->_userConfiguration; }
   static const std::optional<SimpleHardwareInfo>& GetReferenceHardwareInfo() {
-    return Instance->referenceConfiguration;
+    return Instance()->referenceConfiguration;
   }
   static const std::optional<ComplexHardwareInfo>& GetComplexUserHardwareInfo() {
-    return Instance->_complexUserConfiguration;
+    return Instance()->_complexUserConfiguration;
   }
 
  private:
