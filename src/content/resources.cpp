@@ -11,6 +11,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services/game_analytics.h"
 #include "services/ads/quib_remote_config_load.h"
 
 namespace content {
@@ -36,6 +37,13 @@ std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
   return settings;
 }
 
+// The game-analytics service's object, as the service ships it: its component keeps the
+// object across scene loads.
+std::shared_ptr<eng::Template> MakeGameAnalyticsTemplate() {
+  return std::make_shared<eng::Template>(
+      "GameAnalytics", [](eng::SceneObject& root) { root.AddComponent<plat::GameAnalytics>(); });
+}
+
 }  // namespace
 
 void RegisterResources(eng::Resources& resources, const std::filesystem::path& assetsDir) {
@@ -45,6 +53,7 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   auto adsFile = assetsDir / "settings" / "RemoteSettings.json";
   resources.AddFactory("RemoteSettings", [adsFile] { return svc::RemoteSettings::LoadFromFile(adsFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
+  resources.Add("GameAnalytics", MakeGameAnalyticsTemplate());
   // The arena offers no user settings of its own: its sound and vibration switches are the
   // default settings screen's.
   auto userSettings = std::make_shared<core::QuibUserGameSettingsSo>();
