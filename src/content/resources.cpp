@@ -40,8 +40,8 @@ std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
 // The game-analytics service's object, as the service ships it: its component keeps the
 // object across scene loads.
 std::shared_ptr<eng::Template> MakeGameAnalyticsTemplate() {
-  return std::make_shared<eng::Template>(
-      "GameAnalytics", [](eng::SceneObject& root) { root.AddComponent<plat::GameAnalytics>(); });
+  return std::make_shared<eng::Template>("GameAnalytics",
+                                         [](eng::SceneObject& root) { root.AddComponent<plat::GameAnalytics>(); });
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 
 #include "core/settings/quib_game_settings.h"
 #include "engine/scene/template.h"
-#include "support/log_capture.h"
 #include "services/analytics/quib_analytics.h"
 #include "services/analytics/quib_analytics_ad.h"
 #include "services/analytics/quib_analytics_application.h"
 #include "services/analytics/quib_analytics_game.h"
 #include "services/analytics/quib_analytics_log_events.h"
 #include "support/engine_run.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -155,8 +155,7 @@ TEST_F(GameAnalyticsTest, AdAndErrorParametersAreReadByType) {
       {"severity as its number", error([](auto& p) { p.Add(EventParam::ErrorType, 4); }),
        nlohmann::json{{"severity", 4}}},
       {"severity as text", error([](auto& p) { p.Add(EventParam::ErrorType, "Error"); }), std::nullopt},
-      {"severity as a number with a point", error([](auto& p) { p.Add(EventParam::ErrorType, 4.0f); }),
-       std::nullopt},
+      {"severity as a number with a point", error([](auto& p) { p.Add(EventParam::ErrorType, 4.0f); }), std::nullopt},
   };
   GameAnalyticsProvider provider;
   provider.Initialize(true, *core::QuibGameSettings::Instance());

@@ -24,8 +24,7 @@ struct EnumValue {
 /// One parameter: nothing, a whole number (32 bits, or 64 for any other width), a number
 /// (single or double), a value of an enumeration, a text or any other object. These stay
 /// apart, as the providers read them by type.
-using ParamValue =
-    std::variant<std::monostate, int, std::int64_t, float, double, EnumValue, std::string, std::any>;
+using ParamValue = std::variant<std::monostate, int, std::int64_t, float, double, EnumValue, std::string, std::any>;
 
 /// Thrown when a parameter is read as a type it does not hold.
 class InvalidParamCast : public std::runtime_error {
@@ -38,9 +37,8 @@ class InvalidParamCast : public std::runtime_error {
 /// and characters are not numbers here).
 template <typename T>
 constexpr bool IsWholeNumber = std::is_integral_v<T> && !std::is_same_v<T, int> && !std::is_same_v<T, bool> &&
-                               !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
-                               !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-                               !std::is_same_v<T, char32_t>;
+                               !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
+                               !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 /// The parameters of an event, in order of adding. Adding a key already present throws, as
 /// the stamps of the event bus rely on.
@@ -94,7 +92,6 @@ class EventParamMap {
 struct AnyParam {
   AnyParam() = default;
   template <typename T>
-    requires(!std::is_same_v<std::decay_t<T>, AnyParam>)
   AnyParam(T given)  // NOLINT(google-explicit-constructor): any value stands for it
       : value(EventParamMap::ToValue(std::move(given))) {}
   ParamValue value;

@@ -8,8 +8,8 @@
 namespace svc {
 
 /// The advertisement events of banners, interstitials and rewarded videos. `level` and
-/// `reward` take any value and are kept as given (a number stays a number, text stays text); "missionID" is never added for banners. Every key is added,
-/// also when its value is nothing.
+/// `reward` take any value and are kept as given (a number stays a number, text stays text); "missionID" is never added
+/// for banners. Every key is added, also when its value is nothing.
 class QuibAnalyticsAd {
  public:
   using EventType = QuibAdFormat;
