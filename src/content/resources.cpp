@@ -12,6 +12,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "platform/services/game_analytics.h"
 #include "services/ads/quib_remote_config_load.h"
 
 namespace content {
@@ -37,6 +38,13 @@ std::shared_ptr<core::QuibUiManagerSettings> MakeUiManagerSettings() {
   return settings;
 }
 
+// The game-analytics service's object, as the service ships it: its component keeps the
+// object across scene loads.
+std::shared_ptr<eng::Template> MakeGameAnalyticsTemplate() {
+  return std::make_shared<eng::Template>("GameAnalytics",
+                                         [](eng::SceneObject& root) { root.AddComponent<plat::GameAnalytics>(); });
+}
+
 }  // namespace
 
 void RegisterResources(eng::Resources& resources, const std::filesystem::path& assetsDir) {
@@ -49,6 +57,7 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   resources.AddFactory(core::QuibReviewSettings::kResourceName,
                        [reviewFile] { return core::QuibReviewSettings::LoadFromFile(reviewFile); });
   resources.Add("QuibUiManagerSettings", MakeUiManagerSettings());
+  resources.Add("GameAnalytics", MakeGameAnalyticsTemplate());
   // The arena offers no user settings of its own: its sound and vibration switches are the
   // default settings screen's.
   auto userSettings = std::make_shared<core::QuibUserGameSettingsSo>();

@@ -106,8 +106,8 @@ TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   auto& kept = scenes.persistent();
   auto keptNames = Names(kept.rootObjects());
   std::sort(keptNames.begin(), keptNames.end());
-  EXPECT_EQ(keptNames,
-            (std::vector<std::string>{"QuibDefaultUxCore", "SoundManager", "[Quib] GameCore", "[Quib] Singletons"}));
+  EXPECT_EQ(keptNames, (std::vector<std::string>{"GameAnalytics", "QuibDefaultUxCore", "SoundManager",
+                                                 "[Quib] GameCore", "[Quib] Singletons"}));
   auto* singletons = RootNamed(kept, "[Quib] Singletons");
   ASSERT_NE(singletons, nullptr);
   std::vector<std::string> services{

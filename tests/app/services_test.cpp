@@ -284,6 +284,12 @@ TEST_F(ServicesApp, ARestartWithoutTheServerStartsFromTheCache) {
 TEST_F(ServicesApp, LevelHeartbeatAdAndErrorEventsReachTheServices) {
   Boot();
   engine().RunFor(2);
+  // The service's object comes from the shipped template and outlives the splash it was made in.
+  ASSERT_EQ(engine().scenes().Find("[Quib]SplashScreen"), nullptr);
+  auto* service = engine().FindObjectOfType<plat::GameAnalytics>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_EQ(service->object().name(), "GameAnalytics");
+  EXPECT_EQ(&service->object().scene(), &engine().scenes().persistent());
   // A slow rival, so that the match, which nobody plays, holds a quiet minute before it ends.
   engine().FindObjectOfType<content::ArenaData>()->rivalStats.SpeedReload = 2;
   PlayMatch();

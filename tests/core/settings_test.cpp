@@ -6,6 +6,7 @@
 #include "core/settings/quib_game_settings.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "engine/async/task.h"
+#include "engine/scene/template.h"
 #include "platform/services/services.h"
 #include "support/assets.h"
 #include "support/engine_run.h"
@@ -29,9 +30,13 @@ TEST(QuibGameSettingsSo, GetUrlPairsKeysWithLinks) {
 
 TEST(QuibGameSettingsSo, TheShippedFileLoads) {
   test::EngineRun run;
+  // The content's template that the file names for the game-analytics service.
+  run.engine.resources().Add("GameAnalytics",
+                             std::make_shared<eng::Template>("GameAnalytics", [](eng::SceneObject&) {}));
   auto so = QuibGameSettingsSo::LoadFromFile(test::AssetsDir() / "settings" / "QuibGameSettings.json");
   EXPECT_FALSE(so->gameScenes.empty());
   EXPECT_TRUE(so->quibAnalyticsEnabled);
+  EXPECT_NE(so->gameAnalyticsPrefab, nullptr);
 }
 
 // A bad file or value is reported with the file, the key and what was expected.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +24,9 @@ std::string Show(const std::string& key, const svc::ParamValue& value) {
   struct Visit {
     std::string operator()(std::monostate) const { return "-"; }
     std::string operator()(int v) const { return std::to_string(v); }
+    std::string operator()(std::int64_t v) const { return std::to_string(v); }
     std::string operator()(float v) const { return std::to_string(v); }
+    std::string operator()(double v) const { return std::to_string(v); }
     std::string operator()(const svc::EnumValue& v) const { return "#" + std::to_string(v.value); }
     std::string operator()(const std::string& v) const { return "'" + v + "'"; }
     std::string operator()(const std::any&) const { return "obj"; }
@@ -149,6 +152,11 @@ TEST_F(Builders, TheTwentyAdEvents) {
        F::Interstitial,
        E::Show,
        {"placement='end'", "missionID='4'", "adProvider='net'"}},
+      {"InterstitialShow with a text level",
+       [] { QuibAnalyticsAd::InterstitialShow("end", "net", "four"); },
+       F::Interstitial,
+       E::Show,
+       {"placement='end'", "missionID='four'", "adProvider='net'"}},
       {"InterstitialShowFail",
        [] { QuibAnalyticsAd::InterstitialShowFail("end", "net", 4, R::Unknown); },
        F::Interstitial,
@@ -209,6 +217,21 @@ TEST_F(Builders, TheTwentyAdEvents) {
        F::RewardedVideo,
        E::RewardRecieved,
        {"placement='shop'", "missionID=-", "reward=-"}},
+      {"RewardVideoCollect with a text reward and a wide level",
+       [] { QuibAnalyticsAd::RewardVideoCollect("shop", "coins", 5'000'000'000LL); },
+       F::RewardedVideo,
+       E::RewardRecieved,
+       {"placement='shop'", "missionID=5000000000", "reward='coins'"}},
+      {"RewardVideoCollect with numbers of other widths",
+       [] { QuibAnalyticsAd::RewardVideoCollect("shop", 2.5, std::uint16_t{7}); },
+       F::RewardedVideo,
+       E::RewardRecieved,
+       {"placement='shop'", "missionID=7", "reward=2.500000"}},
+      {"RewardVideoCollect with a float reward",
+       [] { QuibAnalyticsAd::RewardVideoCollect("shop", 0.5f, 3u); },
+       F::RewardedVideo,
+       E::RewardRecieved,
+       {"placement='shop'", "missionID=3", "reward=0.500000"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Params(c.call), c.params) << c.name;

@@ -6,10 +6,12 @@
 
 #include "core/settings/quib_game_settings.h"
 #include "platform/services/social_services.h"
+#include "services/analytics/game_analytics_provider.h"
 #include "services/analytics/quib_analytics.h"
 #include "services/analytics/quib_analytics_application.h"
 #include "services/analytics/quib_analytics_game.h"
 #include "support/engine_run.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -71,6 +73,30 @@ TEST_F(SocialProviders, SwitchedOffProvidersStartNothing) {
   QuibAppsFlayer attribution;
   social.Initialize(true, *core::QuibGameSettings::Instance());
   attribution.Initialize(true, *core::QuibGameSettings::Instance());
+  run.engine.RunFrames(2);
+  EXPECT_FALSE(QuibFacebookAnalyticsProvider::inited());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "services"));
+}
+
+// A provider that finds no framework settings fails its start, and the analytics
+// application logs that failure.
+TEST_F(SocialProviders, WithoutTheSettingsAssetEachProvidersStartIsLogged) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<svc::IAnalyticsProvider> provider;
+  };
+  const std::vector<Case> cases = {
+      {"game analytics", std::make_shared<svc::GameAnalyticsProvider>()},
+      {"social network", std::make_shared<QuibFacebookAnalyticsProvider>()},
+      {"attribution", std::make_shared<QuibAppsFlayer>()},
+  };
+  core::QuibGameSettings::Instance()->quibGameSettingsSo = nullptr;
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    svc::QuibAnalyticsApplication::Initialize(true, {c.provider});
+    EXPECT_EQ(log.errors.size(), 1u) << c.name << ": " << ::testing::PrintToString(log.errors);
+    EXPECT_TRUE(log.ErrorContains("\"QuibGameSettings\" are not loaded")) << c.name;
+  }
   run.engine.RunFrames(2);
   EXPECT_FALSE(QuibFacebookAnalyticsProvider::inited());
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "services"));

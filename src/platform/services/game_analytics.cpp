@@ -20,6 +20,8 @@ nlohmann::json Fields(const GAFields* fields) { return fields ? nlohmann::json(*
 
 }  // namespace
 
+void GameAnalytics::OnCreate() { engine().scenes().KeepAcrossLoads(object()); }
+
 void GameAnalytics::Initialize() {
   auto& state = State();
   if (state.initialized) return;

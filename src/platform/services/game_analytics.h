@@ -18,10 +18,11 @@ enum class GAErrorSeverity { Undefined, Debug, Info, Warning, Error, Critical };
 
 using GAFields = std::map<std::string, std::string>;
 
-/// The game-analytics service. Its component stands on a scene object; once started, each
-/// event goes as one JSON line to services/game_analytics.jsonl in the data folder.
+/// The game-analytics service. Its component keeps its object across scene loads; once
+/// started, each event goes as one JSON line to services/game_analytics.jsonl in the data folder.
 class GameAnalytics : public eng::Component {
  public:
+  void OnCreate() override;
   static void Initialize();
   static bool IsInitialized();
   static void NewProgressionEvent(GAProgressionStatus status, const std::string& progression01,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,9 +21,10 @@ struct EnumValue {
   int value;
 };
 
-/// One parameter: nothing, a whole number, a number, a value of an enumeration, a text or any
-/// other object. These stay apart, as the providers read them by type.
-using ParamValue = std::variant<std::monostate, int, float, EnumValue, std::string, std::any>;
+/// One parameter: nothing, a whole number (32 bits, or 64 for any other width), a number
+/// (single or double), a value of an enumeration, a text or any other object. These stay
+/// apart, as the providers read them by type.
+using ParamValue = std::variant<std::monostate, int, std::int64_t, float, double, EnumValue, std::string, std::any>;
 
 /// Thrown when a parameter is read as a type it does not hold.
 class InvalidParamCast : public std::runtime_error {
@@ -30,6 +32,13 @@ class InvalidParamCast : public std::runtime_error {
   explicit InvalidParamCast(std::string_view key)
       : std::runtime_error("parameter '" + std::string(key) + "' does not hold the type asked for") {}
 };
+
+/// The whole-number types other than `int`, which the record keeps in 64 bits (truth values
+/// and characters are not numbers here).
+template <typename T>
+constexpr bool IsWholeNumber = std::is_integral_v<T> && !std::is_same_v<T, int> && !std::is_same_v<T, bool> &&
+                               !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
+                               !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 /// The parameters of an event, in order of adding. Adding a key already present throws, as
 /// the stamps of the event bus rely on.
@@ -54,12 +63,17 @@ class EventParamMap {
   template <typename T>
   static ParamValue ToValue(T value) {
     if constexpr (std::is_same_v<T, ParamValue> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                  std::is_same_v<T, std::any>) {
+                  std::is_same_v<T, double> || std::is_same_v<T, std::any>) {
       return value;
     } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
       return value ? ParamValue(std::move(*value)) : ParamValue(std::monostate{});
-    } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::monostate>) {
+    } else if constexpr (std::is_same_v<T, std::nullptr_t> || std::is_same_v<T, std::monostate> ||
+                         std::is_same_v<T, std::nullopt_t>) {
       return std::monostate{};
+    } else if constexpr (IsWholeNumber<T>) {
+      // An unsigned value past 63 bits keeps its magnitude as a double.
+      if (std::in_range<std::int64_t>(value)) return static_cast<std::int64_t>(value);
+      return static_cast<double>(value);
     } else if constexpr (std::is_enum_v<T>) {
       return EnumValue{typeid(T), static_cast<int>(value)};
     } else if constexpr (std::is_convertible_v<T, std::string>) {
@@ -71,6 +85,16 @@ class EventParamMap {
 
  private:
   std::vector<std::pair<std::string, ParamValue>> entries_;
+};
+
+/// A parameter that may be given as any value: text, a number of any width, an enumeration,
+/// nothing or another object, each kept as `EventParamMap::Add` keeps it.
+struct AnyParam {
+  AnyParam() = default;
+  template <typename T>
+  AnyParam(T given)  // NOLINT(google-explicit-constructor): any value stands for it
+      : value(EventParamMap::ToValue(std::move(given))) {}
+  ParamValue value;
 };
 
 template <typename T>
@@ -107,7 +131,8 @@ T ReadParam(const EventParamMap& params, std::string_view key) {
     if (auto* value = std::get_if<int>(stored)) return *value;
     if (auto* value = std::get_if<EnumValue>(stored)) return value->value;
     throw InvalidParamCast(key);
-  } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::string>) {
+  } else if constexpr (std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                       std::is_same_v<T, std::string>) {
     if (auto* value = std::get_if<T>(stored)) return *value;
     if constexpr (std::is_same_v<T, std::string>) {
       if (std::holds_alternative<std::monostate>(*stored)) return {};

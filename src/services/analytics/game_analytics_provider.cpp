@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "core/settings/quib_game_settings.h"
 #include "core/startup/quib_game_core.h"
 #include "core/startup/quib_loader.h"
 #include "engine/engine.h"
 #include "services/analytics/event_param.h"
+#include "services/analytics/provider_settings.h"
 #include "services/analytics/quib_analytics.h"
 
 namespace svc {
@@ -29,7 +31,9 @@ std::string TextOf(const ParamValue& value) {
   struct Visit {
     std::string operator()(std::monostate) const { return ""; }
     std::string operator()(int v) const { return std::to_string(v); }
+    std::string operator()(std::int64_t v) const { return std::to_string(v); }
     std::string operator()(float v) const { return fmt::format("{}", v); }
+    std::string operator()(double v) const { return fmt::format("{}", v); }
     std::string operator()(const EnumValue& v) const {
       static constexpr std::array<const char*, 6> kSeverities = {"Undefined", "Debug", "Info",
                                                                  "Warning",   "Error", "Critical"};
@@ -42,9 +46,18 @@ std::string TextOf(const ParamValue& value) {
   return std::visit(Visit{}, value);
 }
 
+/// A text parameter, or `fallback` when it is absent or holds nothing.
 std::string TextOr(const QuibGameEvent& e, std::string_view key, std::string fallback) {
-  if (!e.EventParams || !e.EventParams->Find(key)) return fallback;
+  const ParamValue* stored = e.EventParams ? e.EventParams->Find(key) : nullptr;
+  if (!stored || std::holds_alternative<std::monostate>(*stored)) return fallback;
   return e.TryGetParam<std::string>(key);
+}
+
+/// An enumeration parameter by its number: 0 when absent; a value of another type throws,
+/// which drops the event.
+template <typename Enum>
+int CodeOf(const QuibGameEvent& e, std::string_view key) {
+  return e.EventParams ? static_cast<int>(e.TryGetParam<Enum>(key)) : 0;
 }
 
 }  // namespace
@@ -178,15 +191,15 @@ void GameAnalyticsProvider::UnregisterEvents() {
 
 void GameAnalyticsProvider::Initialize(bool consent, eng::Component& root) {
   (void)root;
-  auto* settings = core::QuibGameSettings::Instance();
-  auto so = settings ? settings->quibGameSettingsSo : nullptr;
-  bool inEditor = eng::engine().config().platform == eng::PlatformKind::Editor;
-  if (!consent || !so || (inEditor && !so->gameAnalyticsInEditorEnabled) || !so->gameAnalyticsEnabled) {
+  using So = core::QuibGameSettingsSo;
+  if (!ProviderAllowed(consent, &So::gameAnalyticsEnabled, &So::gameAnalyticsInEditorEnabled)) {
     // Switched off: nothing will start, so nothing is kept either.
     QuibGameAnalyticsWrapper::Disable();
     return;
   }
-  if (so->gameAnalyticsPrefab) eng::engine().Instantiate(*so->gameAnalyticsPrefab);
+  const auto& prefab = ProviderSettings().gameAnalyticsPrefab;
+  if (!prefab) throw std::invalid_argument("gameAnalyticsPrefab names no template to instantiate");
+  eng::engine().Instantiate(*prefab);
   if (!QuibGameAnalyticsWrapper::Initialize(true)) UnregisterEvents();
 }
 
@@ -238,13 +251,7 @@ void GameAnalyticsProvider::FireAdEvent(const QuibGameEvent& e) {
   std::optional<plat::GAAdError> reason;
   if (e.quibAnalyticsAdEventType == QuibAnalyticsAdEventType::ShowFail ||
       e.quibAnalyticsAdEventType == QuibAnalyticsAdEventType::LoadFail) {
-    int code = 0;
-    if (e.EventParams) {
-      if (auto* value = e.EventParams->Find(EventParam::ADErrorType)) {
-        if (auto* held = std::get_if<EnumValue>(value); held && held->type == typeid(QuibAnalyticsAdErrorType))
-          code = held->value;
-      }
-    }
+    int code = CodeOf<QuibAnalyticsAdErrorType>(e, EventParam::ADErrorType);
     reason = code >= 1 && code <= 6 ? static_cast<plat::GAAdError>(code) : plat::GAAdError::Undefined;
   }
   QuibGameAnalyticsWrapper::TrackAdEvent(action, TextOr(e, EventParam::ADPlacement, "unknown"),
@@ -260,13 +267,9 @@ void GameAnalyticsProvider::FireDesignEvent(const QuibGameEvent& e) {
 }
 
 void GameAnalyticsProvider::FireErrorEvent(const QuibGameEvent& e) {
-  int code = 0;
+  int code = CodeOf<QuibLogEventType>(e, EventParam::ErrorType);
   plat::GAFields fields;
   if (e.EventParams) {
-    if (auto* value = e.EventParams->Find(EventParam::ErrorType)) {
-      if (auto* held = std::get_if<EnumValue>(value); held && held->type == typeid(QuibLogEventType))
-        code = held->value;
-    }
     for (const auto& [key, value] : *e.EventParams) {
       std::string text = TextOf(value);
       if (!text.empty()) fields[key] = text;

@@ -8,14 +8,14 @@
 namespace svc {
 
 /// The advertisement events of banners, interstitials and rewarded videos. `level` and
-/// `reward` are kept as given; "missionID" is never added for banners. Every key is added,
-/// also when its value is nothing.
+/// `reward` take any value and are kept as given (a number stays a number, text stays text); "missionID" is never added
+/// for banners. Every key is added, also when its value is nothing.
 class QuibAnalyticsAd {
  public:
   using EventType = QuibAdFormat;
   using QuibAnalyticsAdEventType = svc::QuibAnalyticsAdEventType;
   using Reason = QuibAnalyticsAdErrorType;
-  using Any = ParamValue;
+  using Any = AnyParam;
 
   static void BannerLoad(OptionalText placement, OptionalText network = "unknown");
   static void BannerLoadFail(OptionalText network = "unknown", Reason reason = Reason::Undefined);

@@ -2,11 +2,11 @@
 
 #include <atomic>
 
-#include "core/settings/quib_game_settings.h"
 #include "core/startup/quib_loader.h"
 #include "engine/engine.h"
 #include "platform/services/social_services.h"
 #include "services/analytics/event_param.h"
+#include "services/analytics/provider_settings.h"
 #include "services/analytics/quib_analytics.h"
 
 namespace {
@@ -17,17 +17,7 @@ struct SocialProviderState {
 
 SocialProviderState& State() { return eng::engine().State<SocialProviderState>(); }
 
-/// The gate both providers share: consent, the provider's switch and, in the editor, its
-/// editor switch.
-bool Allowed(bool consent, bool enabled, bool inEditorEnabled) {
-  bool inEditor = eng::engine().config().platform == eng::PlatformKind::Editor;
-  return consent && enabled && (!inEditor || inEditorEnabled);
-}
-
-std::shared_ptr<core::QuibGameSettingsSo> Settings() {
-  auto* settings = core::QuibGameSettings::Instance();
-  return settings ? settings->quibGameSettingsSo : nullptr;
-}
+using So = core::QuibGameSettingsSo;
 
 }  // namespace
 
@@ -55,8 +45,7 @@ void QuibFacebookAnalyticsProvider::UnregisterEvents() {
 
 void QuibFacebookAnalyticsProvider::Initialize(bool consent, eng::Component& root) {
   (void)root;
-  auto so = Settings();
-  if (!so || !Allowed(consent, so->facebookEnabled, so->facebookInEditorEnabled)) return;
+  if (!svc::ProviderAllowed(consent, &So::facebookEnabled, &So::facebookInEditorEnabled)) return;
   plat::SocialNetwork::Init(
       "en_US", [](bool) {},
       [] {
@@ -108,13 +97,13 @@ void QuibAppsFlayer::RegisterAtStartup() {
 }
 
 void QuibAppsFlayer::Initialize(bool consent, eng::Component& root) {
-  auto so = Settings();
-  if (!so || !Allowed(consent, so->appsFlayerEnabled, so->appsFlayerEnabledInEditor)) return;
+  if (!svc::ProviderAllowed(consent, &So::appsFlayerEnabled, &So::appsFlayerEnabledInEditor)) return;
+  const auto& so = svc::ProviderSettings();
   auto& object = eng::engine().CreateObject("QuibAppsFlayer");
   object.AddComponent<plat::Attribution>();
   object.transform().SetParent(&root.object().transform(), true);
   plat::Attribution::SetIsDebug(IsDebug);
-  plat::Attribution::InitSdk(so->appsFlayerDevKey, so->appsFlayerAppID, &root);
+  plat::Attribution::InitSdk(so.appsFlayerDevKey, so.appsFlayerAppID, &root);
   plat::Attribution::StartSdk();
   plat::Attribution::OnRequestResponse([this] { AppsFlyerOnOnRequestResponse(); });
   plat::Attribution::OnInAppResponse([this] { AppsFlyerOnOnRequestResponse(); });
