@@ -25,11 +25,12 @@ class DataAsset : public Object {
 class Resources {
  public:
   void Add(std::string name, std::shared_ptr<Object> resource);
-  /// `factory` returns a shared pointer to the type it makes, and is called on the first look-up
-  /// of that type (or of a base of it).
+  /// `factory` is called on the first look-up of the type that it returns a pointer to (or of a
+  /// base of it), so it should return the type it makes, not a base.
   template <typename Factory>
   void AddFactory(std::string name, Factory factory) {
     using Made = typename std::invoke_result_t<Factory&>::element_type;
+    static_assert(std::is_base_of_v<Object, Made>, "a factory makes an engine object");
     entries_.push_back({std::move(name), nullptr, std::move(factory), &ThrowKind<Made>});
   }
 
