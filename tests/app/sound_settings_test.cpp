@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -57,7 +59,7 @@ class SoundSettingsTest : public ::testing::Test {
     application.reset();
     eng::EngineConfig config;
     config.dataDir = data.path();
-    config.assetsDir = test::AssetsDir();
+    config.assetsDir = assets;
     app::ApplicationOptions options;
     options.audio.output = eng::AudioOutput::Loopback;
     application = std::make_unique<app::Application>(config, options);
@@ -140,6 +142,7 @@ class SoundSettingsTest : public ::testing::Test {
 
   test::LogCapture log;
   test::TempDir data;
+  std::filesystem::path assets = test::AssetsDir();
   std::unique_ptr<app::Application> application;
 };
 
@@ -162,6 +165,27 @@ TEST_F(SoundSettingsTest, FirstStartTurnsBothSwitchesOnAndStoresThem) {
   EXPECT_FLOAT_EQ(GroupDb("VolumeEffects"), -3);
   EXPECT_FLOAT_EQ(GroupDb("VolumeUI"), -2);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
+}
+
+// The ad settings are read when the ad scheduler asks for them and by nothing else, so a
+// damaged file turns interstitials off and leaves the game its sounds.
+TEST_F(SoundSettingsTest, ADamagedAdSettingsFileLeavesTheGameItsSounds) {
+  test::TempDir damaged;
+  std::filesystem::copy(test::AssetsDir(), damaged.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(damaged.path() / "settings" / "RemoteSettings.json", std::ios::trunc)
+      << R"({"defaultCooldown": 1e300})";
+  assets = damaged.path();
+  log.errors.clear();
+  log.infos.clear();
+  Restart();
+
+  EXPECT_TRUE(content::sounds::Find("music_lobby")->IsPlay());
+  EXPECT_GT(Listen(1).rms, 0.005) << "the lobby is heard";
+  StartMatch();
+  EXPECT_GT(Listen(3).rms, 0.01) << "and so is the match";
+  EXPECT_NE(std::find(log.infos.begin(), log.infos.end(), "Sound Manager успешно инициализировался!"), log.infos.end());
+  ASSERT_EQ(log.errors.size(), 1u) << ::testing::PrintToString(log.errors);
+  EXPECT_NE(log.errors[0].find("RemoteSettings.json"), std::string::npos) << log.errors[0];
 }
 
 TEST_F(SoundSettingsTest, TheGearOpensTheSettingsWindowAndItsCrossClosesIt) {

@@ -1,13 +1,13 @@
 #include "engine/scene/resources.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+
 namespace eng {
 
 void Resources::Add(std::string name, std::shared_ptr<Object> resource) {
-  entries_.push_back({std::move(name), std::move(resource), nullptr});
-}
-
-void Resources::AddFactory(std::string name, std::function<std::shared_ptr<Object>()> factory) {
-  entries_.push_back({std::move(name), nullptr, std::move(factory)});
+  entries_.push_back({std::move(name), std::move(resource), nullptr, nullptr});
 }
 
 std::shared_ptr<Object> Resources::Resolve(std::size_t index) {
@@ -20,21 +20,14 @@ std::shared_ptr<Object> Resources::Resolve(std::size_t index) {
   return entries_[index].resource;
 }
 
-std::vector<std::shared_ptr<Object>> Resources::Named(std::string_view name) {
-  std::vector<std::shared_ptr<Object>> found;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].name != name) continue;
-    if (auto resource = Resolve(i)) found.push_back(resource);
+std::shared_ptr<Object> Resources::ResolveOrSkip(std::size_t index) {
+  try {
+    return Resolve(index);
+  } catch (...) {
+    LogException(fmt::format("resource '{}' could not be made and is left out", entries_[index].name),
+                 std::current_exception());
+    return nullptr;
   }
-  return found;
-}
-
-std::vector<std::shared_ptr<Object>> Resources::All() {
-  std::vector<std::shared_ptr<Object>> found;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (auto resource = Resolve(i)) found.push_back(resource);
-  }
-  return found;
 }
 
 bool Resources::Contains(std::string_view name) const {

@@ -29,6 +29,8 @@ class FileSystem {
 
   /// Moves `from` over `to` in one step: `to` is the old file or the new one, never neither.
   virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  /// Deletes the file; `no_such_file_or_directory` when it does not exist.
+  virtual std::error_code Remove(const std::filesystem::path& file) = 0;
   /// Makes the renames inside `folder` last through a power loss.
   virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
 };

@@ -72,6 +72,10 @@ std::error_code PosixFileSystem::Rename(const std::filesystem::path& from, const
   return ::rename(from.c_str(), to.c_str()) < 0 ? LastError() : std::error_code{};
 }
 
+std::error_code PosixFileSystem::Remove(const std::filesystem::path& file) {
+  return ::unlink(file.c_str()) < 0 ? LastError() : std::error_code{};
+}
+
 std::error_code PosixFileSystem::SyncFolder(const std::filesystem::path& folder) {
   const auto& name = folder.empty() ? std::filesystem::path(".") : folder;
   int fd = Retrying([&] { return ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-/// The file system of the device, through the POSIX calls (open, write, fsync, close, rename).
+/// The file system of the device, through the POSIX calls (open, write, fsync, close, rename, unlink).
 class PosixFileSystem : public FileSystem {
  public:
   std::error_code Read(const std::filesystem::path& file, std::string& contents) override;
@@ -14,6 +14,7 @@ class PosixFileSystem : public FileSystem {
   std::error_code Sync(int handle) override;
   std::error_code Close(int handle) override;
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  std::error_code Remove(const std::filesystem::path& file) override;
   std::error_code SyncFolder(const std::filesystem::path& folder) override;
 };
 

@@ -84,16 +84,24 @@ void SaveFile::SetAside(const std::filesystem::path& file, const Reading& readin
 }
 
 std::optional<std::string> SaveFile::Write(std::string_view text) {
-  if (auto failure = WriteTemp(text)) return failure;
+  if (auto failure = WriteTemp(text)) return WithoutTemp(*failure);
   if (currentIsGood_) {
     std::error_code error = files_.Rename(file_, backupPath());
-    if (error && !IsMissing(error)) return Failure("rename", error);
+    if (error && !IsMissing(error)) return WithoutTemp(Failure("rename", error));
     currentIsGood_ = false;  // until the new file takes its place
   }
-  if (std::error_code error = files_.Rename(tempPath(), file_)) return Failure("rename", error);
+  if (std::error_code error = files_.Rename(tempPath(), file_)) return WithoutTemp(Failure("rename", error));
   currentIsGood_ = true;
   if (std::error_code error = files_.SyncFolder(file_.parent_path())) return Failure("fsync folder", error);
   return std::nullopt;
+}
+
+std::string SaveFile::WithoutTemp(std::string failure) {
+  std::error_code error = files_.Remove(tempPath());
+  if (error && !IsMissing(error)) {
+    failure += fmt::format("; {} stays: {}", tempPath().filename().string(), error.message());
+  }
+  return failure;
 }
 
 std::optional<std::string> SaveFile::WriteTemp(std::string_view text) {

@@ -24,7 +24,7 @@ class SaveFile {
   /// warning for each file it sets aside or stands in for.
   nlohmann::json Load();
   /// Replaces the file with `text`. On failure returns the step and its reason ("fsync: No space
-  /// left on device"); the file then still reads as before or as `text`.
+  /// left on device"); the file then still reads as before or as `text`, and no "<name>.tmp" is left.
   std::optional<std::string> Write(std::string_view text);
 
   const std::filesystem::path& path() const { return file_; }
@@ -42,6 +42,9 @@ class SaveFile {
   Reading Read(const std::filesystem::path& file);
   void SetAside(const std::filesystem::path& file, const Reading& reading, std::string_view outcome);
   std::optional<std::string> WriteTemp(std::string_view text);
+  /// Removes the temporary file of a write that failed, so that a full disk is not left fuller,
+  /// and returns the failure.
+  std::string WithoutTemp(std::string failure);
 
   std::filesystem::path file_;
   FileSystem& files_;

@@ -22,7 +22,8 @@ void SoundManager::Initialize() {
   auto& manager = object.AddComponent<SoundManager>();
   StoredInstance() = manager;
   engine.scenes().KeepAcrossLoads(object);
-  eng::Log::Info("Sound Manager успешно инициализировался!");
+  // The start-up runs inside the add, which logs a failure and goes on.
+  if (manager._loaded) eng::Log::Info("Sound Manager успешно инициализировался!");
 }
 
 SoundManager* SoundManager::Instance() { return StoredInstance().Get(); }
@@ -30,6 +31,7 @@ SoundManager* SoundManager::Instance() { return StoredInstance().Get(); }
 void SoundManager::OnCreate() {
   _assets.clear();
   LoadAllAssets();
+  _loaded = true;
 }
 
 void SoundManager::OnFrame() {

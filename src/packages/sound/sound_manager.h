@@ -40,6 +40,7 @@ class SoundManager : public eng::Component {
 
   std::map<SoundAssetType, std::vector<std::shared_ptr<SoundAsset>>> _assets;
   std::shared_ptr<SoundManagerSettings> _settings;
+  bool _loaded = false;  // the assets and settings were looked up to the end
 };
 
 }  // namespace pkg

@@ -85,7 +85,8 @@ TEST(SaveInterrupted, AKillAtAnyStepLeavesTheOldOrTheNewSave) {
 
 // A step that fails (a write that fills the disk takes half its bytes first) leaves the old or
 // the new save, logs one error naming the step and the reason, and the next try writes the new
-// save with a whole last good copy beside it.
+// save with a whole last good copy beside it. The temporary file of the failed write is gone, so
+// that a full disk is not left fuller.
 TEST(SaveInterrupted, AFailedStepLeavesTheOldOrTheNewSaveAndTheNextTryWrites) {
   struct Case {
     Step step;
@@ -120,6 +121,7 @@ TEST(SaveInterrupted, AFailedStepLeavesTheOldOrTheNewSaveAndTheNextTryWrites) {
     EXPECT_NE(log.errors()[0].find(reason), std::string::npos) << log.errors()[0];
     int level = LevelIn(*folder / "save.json");
     EXPECT_TRUE(level == 1 || level == 2) << name << ": " << level;
+    EXPECT_FALSE(std::filesystem::exists(*folder / "save.json.tmp")) << name << ": the failed write is removed";
 
     EXPECT_TRUE(save.Save()) << name;
     EXPECT_EQ(LevelIn(*folder / "save.json"), 2) << name;

@@ -65,10 +65,10 @@ class LogCapture {
 };
 
 /// The steps of a save that can fail.
-enum class Step { Open, Write, Fsync, Close, Rename, FsyncFolder, Count };
+enum class Step { Open, Write, Fsync, Close, Rename, Remove, FsyncFolder, Count };
 
 inline const char* StepName(Step step) {
-  static constexpr std::array names{"open", "write", "fsync", "close", "rename", "fsync folder"};
+  static constexpr std::array names{"open", "write", "fsync", "close", "rename", "remove", "fsync folder"};
   return names[static_cast<int>(step)];
 }
 
@@ -114,6 +114,10 @@ class FaultFileSystem : public eng::PosixFileSystem {
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     if (auto error = Enter(Step::Rename)) return error;
     return PosixFileSystem::Rename(from, to);
+  }
+  std::error_code Remove(const std::filesystem::path& file) override {
+    if (auto error = Enter(Step::Remove)) return error;
+    return PosixFileSystem::Remove(file);
   }
   std::error_code SyncFolder(const std::filesystem::path& folder) override {
     if (auto error = Enter(Step::FsyncFolder)) return error;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,49 @@ TEST_F(SoundTest, TheManagerGivesEveryAssetASourceAndSaysWhatIsMissing) {
 
   pkg::SoundManager::Initialize();
   EXPECT_EQ(pkg::SoundManager::Instance(), manager) << "one manager a run";
+}
+
+struct OtherSettings : eng::DataAsset {};
+
+TEST_F(SoundTest, AResourceThatCannotBeMadeIsNamedAndTheOtherSoundsPlay) {
+  auto& resources = engine.resources();
+  // A damaged settings file of another package, read on first use, as content's are.
+  resources.AddFactory("RemoteSettings", []() -> std::shared_ptr<OtherSettings> {
+    throw std::runtime_error("RemoteSettings.json: key 'defaultCooldown' is out of range");
+  });
+  resources.AddFactory("Hiss", []() -> std::shared_ptr<SoundAsset> { throw std::runtime_error("no samples"); });
+  resources.AddFactory("Click", [] { return Asset("Click", SoundAssetType::UI); });
+  pkg::SoundManager::Initialize();
+  auto click = resources.Load<SoundAsset>("Click");
+  ASSERT_NE(click->Source(), nullptr);
+  click->Play();
+  EXPECT_TRUE(click->IsPlay());
+  int errors = 0;
+  for (auto& [level, line] : lines) {
+    if (level != eng::LogLevel::Error) continue;
+    ++errors;
+    EXPECT_EQ(line.find("RemoteSettings"), std::string::npos) << "a sound look-up leaves other kinds alone";
+  }
+  EXPECT_EQ(errors, 2) << "the sound that failed, and the missing settings";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& line) {
+    return line.first == eng::LogLevel::Error && line.second.find("Hiss") != std::string::npos &&
+           line.second.find("no samples") != std::string::npos;
+  }));
+  EXPECT_TRUE(Logged(eng::LogLevel::Info, "Sound Manager успешно инициализировался!"));
+}
+
+/// An effect that cannot be wired, so that the manager's start-up fails part way.
+struct UnwiredEffect : pkg::SoundEffect {
+  void Initialize(SoundAsset& /*asset*/) override { throw std::runtime_error("cannot wire"); }
+  std::unique_ptr<pkg::SoundEffect> Clone() const override { return std::make_unique<UnwiredEffect>(); }
+};
+
+TEST_F(SoundTest, TheManagerSaysItStartedOnlyWhenItDid) {
+  auto hum = Asset("Hum", SoundAssetType::Music);
+  hum->_effects.push_back(std::make_unique<UnwiredEffect>());
+  Add(hum, "Hum");
+  pkg::SoundManager::Initialize();
+  EXPECT_FALSE(Logged(eng::LogLevel::Info, "Sound Manager успешно инициализировался!"));
 }
 
 TEST_F(SoundTest, OfSeveralSettingsTheFirstIsUsed) {
