@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "content/consoles/log_console.h"
+#include "core/devtools/quib_fps.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/splash/quib_splash_screen.h"
 #include "core/startup/quib_game_core.h"
@@ -146,6 +148,47 @@ TEST(Boot, ASecondRunStartsAfresh) {
   }
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
+
+// A debug run shows the frame-rate readout and the console of the latest log lines under the
+// persistent root; a release run neither.
+struct ConsoleCase {
+  bool debug;
+  std::vector<std::string> consoles;
+};
+
+class BootConsoles : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(BootConsoles, DebugRunsShowBothConsoles) {
+  test::LogCapture log;
+  test::TempDir data;
+  eng::EngineConfig config;
+  config.dataDir = data.path();
+  config.assetsDir = test::AssetsDir();
+  config.debugBuild = GetParam().debug;
+  app::Application application(config);
+  auto& engine = application.engine();
+  engine.RunFor(2);
+  auto* singletons = RootNamed(engine.scenes().persistent(), "[Quib] Singletons");
+  ASSERT_NE(singletons, nullptr);
+  std::vector<std::string> consoles;
+  for (const auto& name : ChildNames(singletons->transform())) {
+    if (name.ends_with("Console")) consoles.push_back(name);
+  }
+  EXPECT_EQ(consoles, GetParam().consoles);
+  EXPECT_EQ(engine.FindObjectOfType<core::QuibFps>() != nullptr, GetParam().debug);
+  auto* console = engine.FindObjectOfType<content::LogConsole>();
+  ASSERT_EQ(console != nullptr, GetParam().debug);
+  if (!console) return;
+
+  for (const char* line : {"one", "two", "three"}) eng::Log::Info(line);
+  eng::Log::Error("four");
+  engine.Frame();
+  EXPECT_EQ(console->text->text(), "two\nthree\n<color=#FF5470>four</color>") << "the latest lines, errors in red";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BootConsoles,
+                         testing::Values(ConsoleCase{true, {"[Quib] FpsConsole", "[Quib] DebugConsole"}},
+                                         ConsoleCase{false, {}}));
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "core/settings/quib_game_settings.h"
 #include "core/settings/quib_game_settings_so.h"
 #include "engine/async/task.h"
+#include "engine/scene/template.h"
 #include "platform/services/services.h"
 #include "support/engine_run.h"
 
@@ -28,9 +29,15 @@ TEST(QuibGameSettingsSo, GetUrlPairsKeysWithLinks) {
 
 TEST(QuibGameSettingsSo, TheShippedFileLoads) {
   test::EngineRun run;
+  // The file names the consoles' templates, which content makes; stand-ins take their place.
+  for (const char* name : {"FpsConsole", "DebugConsole"}) {
+    run.engine.resources().Add(name, std::make_shared<eng::Template>(name, [](eng::SceneObject&) {}));
+  }
   auto so = QuibGameSettingsSo::LoadFromFile(test::AssetsDir() / "settings" / "QuibGameSettings.json");
   EXPECT_FALSE(so->gameScenes.empty());
   EXPECT_TRUE(so->quibAnalyticsEnabled);
+  EXPECT_EQ(so->fpsConsolePrefab->name(), "FpsConsole");
+  EXPECT_EQ(so->debugConsolePrefab->name(), "DebugConsole");
 }
 
 // A bad file or value is reported with the file, the key and what was expected.
