@@ -12,9 +12,13 @@
 namespace content {
 namespace {
 
+// Under the share bar on the left, clear of the ability timers on the right.
 constexpr int kLogLines = 3;
 constexpr float kLogFontSize = 12;
 constexpr float kLogPadding = 5;
+constexpr eng::Vec2 kLogTopLeft{8, -122};
+constexpr float kLogWidth = 368;
+constexpr int kLogLineLength = 48;
 
 }  // namespace
 
@@ -29,28 +33,25 @@ std::shared_ptr<eng::Template> DebugConsoleTemplate() {
     root.AddComponent<eng::ui::Canvas>().sortOrder = 1000;  // over every window
     const float height = kLogLines * kLogFontSize * 1.3f + 2 * kLogPadding;
 
-    auto& strip = eng::ui::CreateElement("Strip", &root.transform());
-    auto& place = *strip.GetComponent<eng::ui::RectTransform>();
-    place.SetAnchors({0, 0}, {1, 0});
-    place.pivot = {0.5f, 0};
-    place.sizeDelta = {-8, height};
-    place.anchoredPosition = {0, 4};
-    auto& panel = strip.AddComponent<eng::ui::Image>();
+    auto& box = eng::ui::CreateElement("Panel", &root.transform());
+    box.GetComponent<eng::ui::RectTransform>()->Place({0, 1}, kLogTopLeft, {kLogWidth, height});
+    auto& panel = box.AddComponent<eng::ui::Image>();
     panel.color = eng::WithAlpha(palette::kInk, 0.55f);
     panel.cornerRadius = 8;
     panel.raycastTarget = false;
 
-    auto& lines = eng::ui::CreateElement("Lines", &strip.transform());
+    auto& lines = eng::ui::CreateElement("Lines", &box.transform());
     lines.GetComponent<eng::ui::RectTransform>()->Stretch(kLogPadding);
     auto& label = lines.AddComponent<eng::ui::Label>();
     label.fontSize = kLogFontSize;
     label.align = eng::ui::HAlign::Left;
-    label.valign = eng::ui::VAlign::Bottom;
+    label.valign = eng::ui::VAlign::Top;
     label.color = palette::kWhite;
 
     auto& console = root.AddComponent<LogConsole>();
     console.text = &label;
     console.lineCount = kLogLines;
+    console.maxLineLength = kLogLineLength;
   });
 }
 

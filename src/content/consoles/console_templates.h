@@ -13,8 +13,8 @@ inline constexpr const char* kDebugConsole = "DebugConsole";
 
 /// The frame-rate readout, drawn near the top left.
 std::shared_ptr<eng::Template> FpsConsoleTemplate();
-/// A strip along the bottom edge with the latest log lines, small and over every window,
-/// that lets touches through.
+/// A small panel near the top left with the latest log lines, over every window, that lets
+/// touches through.
 std::shared_ptr<eng::Template> DebugConsoleTemplate();
 
 }  // namespace content

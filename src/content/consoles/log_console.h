@@ -13,13 +13,15 @@
 namespace content {
 
 /// Shows the latest lines of the engine's log in its label, newest last, warnings in gold and
-/// errors in red. It hears the lines written while it is enabled; a line may come from any
-/// thread and shows from the next frame on.
+/// errors in red, each as plain text on one line, cut to `maxLineLength` characters since the
+/// interface does not clip. It hears the lines written while it is enabled; a line may come
+/// from any thread and shows from the next frame on.
 class LogConsole : public eng::Component {
  public:
   // Set by content.
   eng::Ref<eng::ui::Label> text;
   int lineCount = 4;
+  int maxLineLength = 60;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,7 +34,7 @@ class LogConsole : public eng::Component {
     std::deque<std::string> lines;
     bool changed = false;
   };
-  static std::string Styled(eng::LogLevel level, std::string_view message);
+  static std::string Styled(eng::LogLevel level, std::string_view message, int maxLength);
 
   std::shared_ptr<Lines> lines_ = std::make_shared<Lines>();
   int sink_ = 0;
