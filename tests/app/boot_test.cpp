@@ -38,15 +38,20 @@ eng::SceneObject* RootNamed(eng::Scene& scene, std::string_view name) {
   return nullptr;
 }
 
+/// A run of the shipped game with its save data in `data`.
+eng::EngineConfig GameConfig(const test::TempDir& data) {
+  eng::EngineConfig config;
+  config.dataDir = data.path();
+  config.assetsDir = test::AssetsDir();
+  return config;
+}
+
 // Boots the whole application in simulated time and follows it from the start hooks to the
 // game scene: the core's states, the loader's states, the splash texts, and what is left.
 TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   test::LogCapture log;
   test::TempDir data;
-  eng::EngineConfig config;
-  config.dataDir = data.path();
-  config.assetsDir = test::AssetsDir();
-  app::Application application(config);
+  app::Application application(GameConfig(data));
   auto& engine = application.engine();
 
   // The boot scene has loaded: the core waits for its systems and the splash is on its way.
@@ -161,9 +166,7 @@ class BootConsoles : public testing::TestWithParam<ConsoleCase> {};
 TEST_P(BootConsoles, DebugRunsShowBothConsoles) {
   test::LogCapture log;
   test::TempDir data;
-  eng::EngineConfig config;
-  config.dataDir = data.path();
-  config.assetsDir = test::AssetsDir();
+  eng::EngineConfig config = GameConfig(data);
   config.debugBuild = GetParam().debug;
   app::Application application(config);
   auto& engine = application.engine();
