@@ -1,5 +1,6 @@
 #include "content/resources.h"
 
+#include "content/consoles/console_templates.h"
 #include "content/sounds/sound_assets.h"
 #include "content/splash_scene.h"
 #include "content/ux/default_ux.h"
@@ -65,6 +66,8 @@ void RegisterResources(eng::Resources& resources, const std::filesystem::path& a
   resources.Add("QuibUserGameSettings", userSettings);
   resources.Add("QuibPacketLoader", MakePacketLoader());
   resources.Add("SplashTitle", SplashTitleWindow());
+  resources.Add(kFpsConsole, FpsConsoleTemplate());
+  resources.Add(kDebugConsole, DebugConsoleTemplate());
   sounds::RegisterSoundAssets(resources);
   resources.Add(game::QuibDefaultUxSettings::kResourceName, MakeDefaultUxSettings());
 }

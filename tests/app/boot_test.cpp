@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "content/consoles/log_console.h"
+#include "core/devtools/quib_fps.h"
 #include "core/settings/quib_game_settings.h"
 #include "core/settings/quib_game_settings_cloud.h"
 #include "core/splash/quib_splash_screen.h"
@@ -40,15 +42,20 @@ eng::SceneObject* RootNamed(eng::Scene& scene, std::string_view name) {
   return nullptr;
 }
 
+/// A run of the shipped game with its save data in `data`.
+eng::EngineConfig GameConfig(const test::TempDir& data) {
+  eng::EngineConfig config;
+  config.dataDir = data.path();
+  config.assetsDir = test::AssetsDir();
+  return config;
+}
+
 // Boots the whole application in simulated time and follows it from the start hooks to the
 // game scene: the core's states, the loader's states, the splash texts, and what is left.
 TEST(Boot, WalksTheLoaderIntoTheGameScene) {
   test::LogCapture log;
   test::TempDir data;
-  eng::EngineConfig config;
-  config.dataDir = data.path();
-  config.assetsDir = test::AssetsDir();
-  app::Application application(config);
+  app::Application application(GameConfig(data));
   auto& engine = application.engine();
 
   // The boot scene has loaded: the core waits for its systems and the splash is on its way.
@@ -160,6 +167,45 @@ TEST(Boot, ASecondRunStartsAfresh) {
   EXPECT_EQ(configListeners[1], configListeners[0]);
   EXPECT_TRUE(log.errors.empty()) << ::testing::PrintToString(log.errors);
 }
+
+// A debug run shows the frame-rate readout and the console of the latest log lines under the
+// persistent root; a release run neither.
+struct ConsoleCase {
+  bool debug;
+  std::vector<std::string> consoles;
+};
+
+class BootConsoles : public testing::TestWithParam<ConsoleCase> {};
+
+TEST_P(BootConsoles, DebugRunsShowBothConsoles) {
+  test::LogCapture log;
+  test::TempDir data;
+  eng::EngineConfig config = GameConfig(data);
+  config.debugBuild = GetParam().debug;
+  app::Application application(config);
+  auto& engine = application.engine();
+  engine.RunFor(2);
+  auto* singletons = RootNamed(engine.scenes().persistent(), "[Quib] Singletons");
+  ASSERT_NE(singletons, nullptr);
+  std::vector<std::string> consoles;
+  for (const auto& name : ChildNames(singletons->transform())) {
+    if (name.ends_with("Console")) consoles.push_back(name);
+  }
+  EXPECT_EQ(consoles, GetParam().consoles);
+  EXPECT_EQ(engine.FindObjectOfType<core::QuibFps>() != nullptr, GetParam().debug);
+  auto* console = engine.FindObjectOfType<content::LogConsole>();
+  ASSERT_EQ(console != nullptr, GetParam().debug);
+  if (!console) return;
+
+  for (const char* line : {"one", "two", "three"}) eng::Log::Info(line);
+  eng::Log::Error("four");
+  engine.Frame();
+  EXPECT_EQ(console->text->text(), "two\nthree\n<color=#FF5470>four</color>") << "the latest lines, errors in red";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BootConsoles,
+                         testing::Values(ConsoleCase{true, {"[Quib] FpsConsole", "[Quib] DebugConsole"}},
+                                         ConsoleCase{false, {}}));
 
 }  // namespace
 

@@ -30,13 +30,17 @@ TEST(QuibGameSettingsSo, GetUrlPairsKeysWithLinks) {
 
 TEST(QuibGameSettingsSo, TheShippedFileLoads) {
   test::EngineRun run;
-  // The content's template that the file names for the game-analytics service.
-  run.engine.resources().Add("GameAnalytics",
-                             std::make_shared<eng::Template>("GameAnalytics", [](eng::SceneObject&) {}));
+  // The file names content's templates for the game-analytics service and the consoles;
+  // stand-ins take their place.
+  for (const char* name : {"GameAnalytics", "FpsConsole", "DebugConsole"}) {
+    run.engine.resources().Add(name, std::make_shared<eng::Template>(name, [](eng::SceneObject&) {}));
+  }
   auto so = QuibGameSettingsSo::LoadFromFile(test::AssetsDir() / "settings" / "QuibGameSettings.json");
   EXPECT_FALSE(so->gameScenes.empty());
   EXPECT_TRUE(so->quibAnalyticsEnabled);
-  EXPECT_NE(so->gameAnalyticsPrefab, nullptr);
+  EXPECT_EQ(so->gameAnalyticsPrefab->name(), "GameAnalytics");
+  EXPECT_EQ(so->fpsConsolePrefab->name(), "FpsConsole");
+  EXPECT_EQ(so->debugConsolePrefab->name(), "DebugConsole");
 }
 
 // A bad file or value is reported with the file, the key and what was expected.

@@ -35,6 +35,8 @@ void QuibFps::OnFrame() {
   }
 }
 
+void QuibFps::OnGui(eng::ui::GuiPainter& gui) { gui.Label(kArea, Text(), kFontSize); }
+
 std::string QuibFps::Text() const {
   return fmt::format("AVG:{}; MIN:{}; MAX:{}", _avgFramerate, _minFramerateLast, _maxFramerateLast);
 }

@@ -6,6 +6,7 @@ namespace eng {
 
 void Time::BeginFrame(double unscaledSeconds, double realtimeNow) {
   realtime_ = realtimeNow;
+  realDelta_ = static_cast<float>(std::max(unscaledSeconds, 0.0));
   unscaledDelta_ = static_cast<float>(std::clamp(unscaledSeconds, 0.0, static_cast<double>(kMaxDelta)));
   delta_ = unscaledDelta_ * scale_;
   // A frame of zero length (the very first) must not drag the smoothed value to zero.

@@ -13,6 +13,9 @@ class Time {
 
   float delta() const { return delta_; }
   float unscaledDelta() const { return unscaledDelta_; }
+  /// The last frame's length on the clock, neither scaled nor capped at `kMaxDelta`: for
+  /// measuring frames, not for moving anything.
+  float realDelta() const { return realDelta_; }
   /// A low-pass of `delta`, for easings that should not jitter with the frame time.
   float smoothDelta() const { return smoothDelta_; }
   float fixedDelta() const { return kFixedStep; }
@@ -39,6 +42,7 @@ class Time {
  private:
   float delta_ = 0;
   float unscaledDelta_ = 0;
+  float realDelta_ = 0;
   float smoothDelta_ = kFixedStep;
   double time_ = 0;
   double unscaledTime_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace eng {
 
@@ -56,6 +57,15 @@ void Ui::RemoveCanvas(ui::Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<ui::Canvas>& held) { return !held || held.Get() == &canvas; });
 }
 
+void Ui::AddGui(ui::ImmediateGui& gui) {
+  RemoveGui(gui);
+  guis_.emplace_back(gui);
+}
+
+void Ui::RemoveGui(ui::ImmediateGui& gui) {
+  std::erase_if(guis_, [&](const Ref<ui::ImmediateGui>& held) { return !held || held.Get() == &gui; });
+}
+
 std::vector<ui::Canvas*> Ui::DrawOrder() const {
   std::vector<ui::Canvas*> order;
   for (const auto& held : canvases_) {
@@ -97,6 +107,19 @@ void Ui::BuildMesh() {
         if (graphic->enabled()) graphic->Populate(context, step.geometry);
       }
     });
+  }
+  ui::DrawContext context{mesh_, library, 1};
+  DrawImmediate(context);
+}
+
+void Ui::DrawImmediate(ui::DrawContext& context) {
+  ui::GuiPainter painter(context, screenSize());
+  // A snapshot: a handler may enable or disable others.
+  const std::vector<Ref<ui::ImmediateGui>> guis = guis_;
+  for (const auto& held : guis) {
+    ui::ImmediateGui* gui = held.Get();
+    if (!gui || !gui->activeAndEnabled()) continue;
+    Engine::Current().RunHandler(*gui, "OnGui", [&] { gui->OnGui(painter); });
   }
 }
 

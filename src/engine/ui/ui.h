@@ -18,7 +18,8 @@ class Display;
 
 namespace ui {
 class Canvas;
-}
+class ImmediateGui;
+}  // namespace ui
 
 struct UiConfig {
   /// Where the interface draws; without one (or before it opens) nothing is drawn, while
@@ -32,7 +33,8 @@ struct UiConfig {
 
 /// The interface subsystem: it reads the pointer for the event system at the start of the
 /// frame and draws every enabled canvas over the scene in its Draw, so it must be added after
-/// the input, which it then listens to on its own, and after the 3D renderer. One batched mesh
+/// the input, which it then listens to on its own, and after the 3D renderer; the immediate-mode
+/// handlers draw over the canvases (see `ui::ImmediateGui`). One batched mesh
 /// is built a frame; consecutive quads that share a texture (the glyph atlas counts as one) go
 /// out in one draw call.
 class Ui : public Subsystem {
@@ -73,17 +75,22 @@ class Ui : public Subsystem {
   // Called by canvases as they are enabled and disabled.
   void AddCanvas(ui::Canvas& canvas);
   void RemoveCanvas(ui::Canvas& canvas);
+  // Called by immediate-mode components as they are enabled and disabled.
+  void AddGui(ui::ImmediateGui& gui);
+  void RemoveGui(ui::ImmediateGui& gui);
 
  private:
   /// Root canvases in drawing order.
   std::vector<ui::Canvas*> DrawOrder() const;
   std::filesystem::path FontsDirectory() const;
+  void DrawImmediate(ui::DrawContext& context);
 
   UiConfig config_;
   std::unique_ptr<ui::UiInput> input_;
   ui::EventSystem events_{*this};
   std::unique_ptr<ui::FontLibrary> fonts_;
   std::vector<Ref<ui::Canvas>> canvases_;
+  std::vector<Ref<ui::ImmediateGui>> guis_;
   ui::UiMesh mesh_;
   ui::UiRenderer renderer_;
 };

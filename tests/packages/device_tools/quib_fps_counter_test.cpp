@@ -76,6 +76,14 @@ TEST_F(FpsCounter, AHitchShowsAsTheWorstFrameAndTheSpread) {
   EXPECT_NEAR(counter->MINFrameRate(), 10, 1e-4);
 }
 
+TEST_F(FpsCounter, ALongFrameCountsAsLongAsItTook) {
+  // Longer than the third of a second that game time takes from any one frame.
+  Frames(3, 0.5);
+  EXPECT_NEAR(counter->FrameTime(), 0.5, 1e-6);
+  EXPECT_EQ(Line(0), "<color=#80FF00>2.0</color>; <color=#80FF00>500.0</color> ");
+  EXPECT_EQ(Line(1), "<color=#FF8400>2.0</color>; <color=#FF8400>500.0</color> ");
+}
+
 TEST_F(FpsCounter, AZeroLengthFrameCountsAsANanosecond) {
   Frames(1, 0);
   Frames(70, 1.0 / 60);

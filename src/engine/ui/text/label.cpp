@@ -1,10 +1,8 @@
 #include "engine/ui/text/label.h"
 
-#include <algorithm>
-
 #include "engine/engine.h"
-#include "engine/ui/draw/ui_mesh.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/glyph_run.h"
 #include "engine/ui/ui.h"
 
 namespace eng::ui {
@@ -64,30 +62,20 @@ void Label::Populate(DrawContext& context, const ElementGeometry& geometry) {
 }
 
 void Label::AddGlyphs(DrawContext& context, const ElementGeometry& geometry, Vec2 offset, bool asShadow) {
-  const Placement& place = geometry.toScreen;
-  const float unit = std::min(place.scale.x, place.scale.y);
-  const float size = layout_.fontSize;
-  const float pixelsPerEm = size * unit;
-  const auto& characters = chars();
-  const Color outline = asShadow ? shadow.color : tinted(outlineColor);
-  for (const PlacedChar& placed : layout_.chars) {
-    const StyledChar& styled = characters[placed.index];
-    const GlyphImage* image = context.fonts->Image(typeface, styled.code, pixelsPerEm);
-    if (!image) continue;
-    Color fill = shadow.color;
-    if (!asShadow) fill = tinted(styled.color ? Color(Vec3(*styled.color), styled.color->a * color.a) : color);
-    float fieldPixels = image->fieldEms * pixelsPerEm;
-    GlyphQuad quad;
-    quad.pixels = place.Apply(
-        Rect{placed.pen + offset + image->bounds.min * size, placed.pen + offset + image->bounds.max * size});
-    quad.uv = image->uv;
-    quad.color = fill * Color(1, 1, 1, context.alpha);
-    quad.outlineColor = outline * Color(1, 1, 1, context.alpha);
-    quad.pixelsPerFieldUnit = fieldPixels;
-    // The field reaches only so far; an outline past it would show the quad's edge.
-    quad.outlineWidth = std::clamp(outlineWidth * unit, 0.0f, std::max(fieldPixels - 1.0f, 0.0f));
-    context.mesh.AddGlyph(quad, context.fonts->atlasTexture());
+  GlyphPass pass;
+  pass.typeface = typeface;
+  pass.offset = offset;
+  pass.outlineWidth = outlineWidth;
+  if (asShadow) {
+    pass.fill = [this](const StyledChar&) { return shadow.color; };
+    pass.outlineColor = shadow.color;
+  } else {
+    pass.fill = [this](const StyledChar& styled) {
+      return tinted(styled.color ? Color(Vec3(*styled.color), styled.color->a * color.a) : color);
+    };
+    pass.outlineColor = tinted(outlineColor);
   }
+  AddGlyphRun(context, layout_, chars(), geometry.toScreen, pass);
 }
 
 }  // namespace eng::ui

@@ -61,7 +61,7 @@ void QuibFPSCounter::UpdateStaticContentAndData() {
 
 void QuibFPSCounter::UpdateFPS() {
   if (!dynamicInfoText) return;
-  const float measured = engine().time().unscaledDelta();
+  const float measured = engine().time().realDelta();
   _accumulatedTime += measured;
   ++_accumulatedFrames;
   const float frame = std::max(measured, MinTime);
