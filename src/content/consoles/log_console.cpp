@@ -1,6 +1,9 @@
 #include "content/consoles/log_console.h"
 
+#include <utf8.h>
+
 #include <algorithm>
+#include <iterator>
 
 #include "content/palette.h"
 #include "engine/ui/text/rich_text.h"
@@ -9,31 +12,14 @@
 namespace content {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 /// The first line of a message without its colour tags, cut with an ellipsis past `maxLength`.
 std::string PlainLine(std::string_view message, int maxLength) {
   const auto chars = eng::ui::ParseRichText(message.substr(0, message.find('\n')), true);
   const std::size_t keep = std::max(maxLength, 1);
   const bool cut = chars.size() > keep;
   std::string line;
-  for (std::size_t i = 0; i < (cut ? keep - 1 : chars.size()); ++i) AppendUtf8(line, chars[i].code);
+  for (std::size_t i = 0; i < (cut ? keep - 1 : chars.size()); ++i)
+    utf8::append(chars[i].code, std::back_inserter(line));
   if (cut) line += "\u2026";
   return line;
 }
