@@ -12,7 +12,7 @@ class Engine;
 namespace playtest {
 
 /// Writes a PNG of each screen (lobby, tutorial, match, shop, result) the first time it has
-/// been on show long enough to settle; the result once it has counted up.
+/// been on show long enough to settle, and of the result once it has counted up.
 class Screens {
  public:
   explicit Screens(std::filesystem::path folder);
@@ -21,7 +21,8 @@ class Screens {
   void AfterFrame(eng::Engine& engine, const Sight& sight, double now);
 
  private:
-  static constexpr double kSettleSeconds = 0.2;
+  static double SettleSeconds(Screen screen);
+
   std::filesystem::path folder_;
   std::set<Screen> written_;
   Screen showing_ = Screen::Splash;
